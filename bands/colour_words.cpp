@@ -2,36 +2,62 @@
 
 namespace {
 
-struct LetterCode {
-  std::string_view code;
+using colour_code::Colour;
+
+bool IsSeparator(char c) {
+  return c == ',' || c == '-' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// Names people use for a colour of the code that are no misspelling of its
+// own name.
+struct OtherName {
   std::string_view name;
+  Colour colour;
+};
+constexpr OtherName kOtherNames[] = {
+    {"purple", Colour::Violet},
 };
 
-// IEC 60757, the codes for colours used in IEC 60062's marking tables.
-// "none", the empty tolerance band, has no code.
-constexpr LetterCode kLetterCodes[] = {
-    {"BK", "black"}, {"BN", "brown"},  {"RD", "red"},    {"OG", "orange"}, {"YE", "yellow"},
-    {"GN", "green"}, {"BU", "blue"},   {"VT", "violet"}, {"GY", "grey"},   {"WH", "white"},
-    {"GD", "gold"},  {"SR", "silver"}, {"PK", "pink"},
-};
+// Longer words are no misspelling of any colour's name.
+constexpr std::size_t kLongestWord = 12;
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IsSeparator(char c) { return c == ',' || c == '-' || c == '/' || c == ' ' || c == '\t'; }
+// The edit distance of `a` and `b` ignoring case, a swap of two neighbouring
+// letters counting as one edit (optimal string alignment). Both are at most
+// kLongestWord long.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::size_t d[kLongestWord + 1][kLongestWord + 1];
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+      std::size_t best = d[i - 1][j - 1] + (same ? 0 : 1);
+      if (d[i - 1][j] + 1 < best) best = d[i - 1][j] + 1;
+      if (d[i][j - 1] + 1 < best) best = d[i][j - 1] + 1;
+      if (i > 1 && j > 1 && LowerAscii(a[i - 1]) == LowerAscii(b[j - 2]) &&
+          LowerAscii(a[i - 2]) == LowerAscii(b[j - 1]) && d[i - 2][j - 2] + 1 < best) {
+        best = d[i - 2][j - 2] + 1;
+      }
+      d[i][j] = best;
+    }
+  }
+  return d[a.size()][b.size()];
+}
 
 }  // namespace
 
-std::optional<std::string_view> ColourNameOfLetterCode(std::string_view code) {
-  if (code.size() != 2) return std::nullopt;
-  for (const LetterCode& entry : kLetterCodes) {
-    if (UpperAscii(code[0]) == entry.code[0] && UpperAscii(code[1]) == entry.code[1])
-      return entry.name;
-  }
-  return std::nullopt;
-}
-
-void AppendColourWords(std::string_view argument, std::vector<std::string_view>& words) {
-  const std::size_t countBefore = words.size();
+void AppendColourWords(std::string_view argument, ColourWords& words) {
+  const std::size_t countBefore = words.count;
   std::size_t position = 0;
   while (position < argument.size()) {
     if (IsSeparator(argument[position])) {
@@ -40,8 +66,39 @@ void AppendColourWords(std::string_view argument, std::vector<std::string_view>&
     }
     const std::size_t start = position;
     while (position < argument.size() && !IsSeparator(argument[position])) ++position;
-    const std::string_view piece = argument.substr(start, position - start);
-    words.push_back(ColourNameOfLetterCode(piece).value_or(piece));
+    words.Add(std::string_view(argument.data() + start, position - start));
   }
-  if (words.size() == countBefore) words.push_back(argument);
+  if (words.count == countBefore) words.Add(argument);
+}
+
+std::optional<Colour> ColourOfWord(std::string_view word) {
+  if (const std::optional<Colour> colour = colour_code::ColourFromName(word)) return colour;
+  return colour_code::ColourFromLetterCode(word);
+}
+
+std::optional<Colour> SpellingSuggestion(std::string_view word) {
+  for (const OtherName& other : kOtherNames) {
+    if (EqualIgnoringCase(word, other.name)) return other.colour;
+  }
+  // Two letters are too few to tell a misspelt name from a letter code.
+  if (word.size() < 3 || word.size() > kLongestWord) return std::nullopt;
+  std::optional<Colour> best;
+  std::size_t bestDistance = 0;
+  bool tie = false;
+  for (int number = 0; number < colour_code::ColourCount; ++number) {
+    const auto colour = static_cast<Colour>(number);
+    const std::string_view name = colour_code::Info(colour).name;
+    const std::size_t allowed = name.size() >= 5 || word.size() >= 5 ? 2 : 1;
+    const std::size_t distance = EditDistance(word, name);
+    if (distance == 0 || distance > allowed) continue;
+    if (!best || distance < bestDistance) {
+      best = colour;
+      bestDistance = distance;
+      tie = false;
+    } else if (distance == bestDistance) {
+      tie = true;
+    }
+  }
+  if (tie) return std::nullopt;
+  return best;
 }

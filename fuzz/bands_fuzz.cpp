@@ -1,28 +1,24 @@
-// The readings of bands on any text: as a value, as colour names, and as a
-// whole command line.
+// The command line of bands on any text: as a whole command line, as the
+// value of --value, and as the words of a code or a marking.
 //
 // Properties:
-// - a value that parses and that a code can show comes back: its colours
-//   read as the window's line, and the value in that line parses to the same
-//   value; whatever two digit bands show, three show too;
-// - colour names give either a line or a message, never both or neither,
-//   read as a window's code and as a code of 3 to 6 bands; the latter has
-//   its code exactly when it has a line;
-// - the command line ends with a known status, prints nothing on bad input,
-//   and ends every line it prints.
+// - the command line ends with a known status, prints nothing on standard
+//   output on bad input but a message, and ends every line it prints;
+// - a value that --value takes comes back: every whole code it prints
+//   reads, at the command line, as the same value; the four-band code shows
+//   nothing that the five-band code does not;
+// - a reading of colours or of a marking is lines of "Resistance: ",
+//   named by kind when a marking reads two ways.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "band_codes.h"
-#include "colour_names.h"
+#include "colour_code/resistance.h"
 #include "command_line.h"
-#include "resistance_value.h"
-#include "resistor_code.h"
+#include "output.h"
 
 namespace {
 
@@ -43,84 +39,125 @@ std::vector<std::string_view> Split(std::string_view text, char separator, std::
   return parts;
 }
 
+void Append(void* context, std::string_view text) {
+  static_cast<std::string*>(context)->append(text);
+}
+
+struct Run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Run RunWith(const std::vector<std::string_view>& arguments) {
+  Run run{-1, {}, {}};
+  Output out(Append, &run.out);
+  Output err(Append, &run.err);
+  run.status = RunBands(arguments, out, err);
+  return run;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
 bool LinesEnded(const std::string& text) { return text.empty() || text.back() == '\n'; }
 
-void CheckValue(std::string_view input) {
-  const ResistanceParse parse = ParseResistance(input);
-  if (parse.value.has_value() == !parse.error.empty()) Broken("a value or an error", input);
-  if (!parse.value) return;
-  const Resistance& value = *parse.value;
-  if (ResistanceText(value).empty()) Broken("no text for a value", input);
-
-  bool shownWithTwoDigits = false;
-  for (const int digitBands : {2, 3}) {
-    const Encoding encoding = EncodeResistance(value, digitBands, BandColour::None);
-    if (encoding.failure != EncodingFailure::None) {
-      if (!encoding.colours.empty()) Broken("colours of a failed encoding", input);
-      if ((encoding.failure == EncodingFailure::FinerThanStep) != !HundredthsOfOhm(value)) {
-        Broken("finer than the step exactly when there are no hundredths", input);
-      }
-      if (shownWithTwoDigits) Broken("two digits show it and three do not", input);
-      continue;
-    }
-    shownWithTwoDigits = digitBands == 2;
-    if (encoding.colours.size() != static_cast<std::size_t>(digitBands) + 2) {
-      Broken("band count", input);
-    }
-    std::vector<std::string> names;
-    for (const BandColour colour : encoding.colours) names.push_back(ColourName(colour));
-    const std::vector<std::string_view> views(names.begin(), names.end());
-    const ColourCodeReading reading = ReadColourCode(views);
-    if (!reading.error.empty()) Broken("encoded colours do not read", input);
-
-    // "Resistance: 4.70 k ohm, 20%"
-    const std::string_view prefix = "Resistance: ";
-    const std::string_view line = reading.line;
-    const std::size_t comma = line.rfind(", ");
-    if (!line.starts_with(prefix) || comma == std::string_view::npos ||
-        line.substr(comma) != ", 20%") {
-      Broken("line", input);
-    }
-    const ResistanceParse back = ParseResistance(line.substr(prefix.size(), comma - prefix.size()));
-    if (!back.value || *back.value != value) Broken("the line's value is another", input);
-  }
-}
-
-void CheckColourNames(std::string_view input) {
-  std::vector<std::string_view> names;
-  for (const std::string_view word : Split(input, ' ', 6)) {
-    if (!word.empty()) names.push_back(word);
-  }
-  const ColourCodeReading reading = ReadColourCode(names);
-  if (reading.line.empty() == reading.error.empty()) Broken("a line or a message", input);
-
-  // The same words as a code of 3 to 6 bands, as the command line reads them.
-  const ResistorReading code = ReadResistorCode(names);
-  if (code.line.empty() == code.error.empty()) Broken("a code's line or a message", input);
-  if (code.code.has_value() == code.line.empty()) Broken("a code exactly with its line", input);
-}
-
-void CheckCommandLine(std::string_view input) {
-  const std::vector<std::string_view> arguments = Split(input, '\n', 8);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunBands(arguments, out, err);
-  if (status != ExitDone && status != ExitNotEncodable && status != ExitBadInput &&
-      status != ExitFailure) {
+// The checks every run passes, whatever its arguments.
+void CheckRun(const Run& run, std::string_view input) {
+  if (run.status != ExitDone && run.status != ExitNotEncodable && run.status != ExitBadInput) {
     Broken("exit status", input);
   }
-  if (status == ExitBadInput && (!out.str().empty() || err.str().empty())) {
-    Broken("bad input: a message and nothing printed", input);
+  if (!LinesEnded(run.out) || !LinesEnded(run.err)) Broken("unended line", input);
+  if (run.status == ExitBadInput) {
+    // A message quotes what was typed, line ends and all.
+    if (!run.out.empty() || !run.err.starts_with("bands: ")) {
+      Broken("bad input: a message, no output", input);
+    }
+  } else if (!run.err.empty()) {
+    Broken("a message on success", input);
   }
-  if (!LinesEnded(out.str()) || !LinesEnded(err.str())) Broken("unended line", input);
+}
+
+void CheckCommandLine(std::string_view input) { CheckRun(RunWith(Split(input, '\n', 8)), input); }
+
+// "Resistance: 4.70 k ohm, 1%" -> "4.70 k ohm".
+std::string_view ReadValue(std::string_view line) {
+  constexpr std::string_view prefix = "Resistance: ";
+  if (!line.starts_with(prefix)) return {};
+  line.remove_prefix(prefix.size());
+  return line.substr(0, line.find(", "));
+}
+
+void CheckValue(std::string_view input) {
+  const colour_code::ValueParse parse = colour_code::ParseValue(input);
+  // With a tolerance every line that shows the value is a whole code.
+  const Run run = RunWith({"--value", input, "--tolerance", "1%"});
+  CheckRun(run, input);
+  if (parse.value.has_value() != (run.status != ExitBadInput))
+    Broken("taken exactly as a value", input);
+  if (!parse.value) return;
+  bool fourShown = false, fiveShown = false;
+  for (const std::string_view line : Lines(run.out)) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string_view::npos) Broken("a named line", input);
+    const std::string_view name = line.substr(0, colon);
+    std::string_view rest = line.substr(colon + 2);
+    if (name == "SMD") continue;
+    if (rest.starts_with("cannot encode")) continue;
+    (name == "4 bands" ? fourShown : fiveShown) = true;
+    if (rest.find(", then") != std::string_view::npos) Broken("a whole code", input);
+    std::vector<std::string_view> colours;
+    while (!rest.empty()) {
+      const std::size_t blank = rest.find(' ');
+      colours.push_back(rest.substr(0, blank));
+      if (blank == std::string_view::npos) break;
+      rest.remove_prefix(blank + 1);
+    }
+    const Run back = RunWith(colours);
+    if (back.status != ExitDone) Broken("a written code reads", input);
+    const colour_code::ValueParse again = colour_code::ParseValue(ReadValue(Lines(back.out)[0]));
+    if (!again.value || !(*again.value == *parse.value))
+      Broken("a written code reads as the value", input);
+  }
+  if (fourShown && !fiveShown && !parse.value->IsZero())
+    Broken("four bands show what five do not", input);
+  if ((run.status == ExitDone) != (fourShown || fiveShown || parse.value->IsZero())) {
+    Broken("status 1 exactly when no code shows the value", input);
+  }
+}
+
+void CheckReading(std::string_view input) {
+  const std::vector<std::string_view> words = Split(input, ' ', 7);
+  const Run run = RunWith(words);
+  CheckRun(run, input);
+  // Options (--details, --help, --value) print other lines.
+  for (const std::string_view word : words) {
+    if (word.starts_with("-")) return;
+  }
+  if (run.status != ExitDone) return;
+  for (const std::string_view line : Lines(run.out)) {
+    if (!line.starts_with("Resistance: ") && !line.starts_with("R notation: Resistance: ") &&
+        !line.starts_with("EIA-96: Resistance: ") && !line.starts_with("three digits: ") &&
+        !line.starts_with("four digits: ")) {
+      Broken("a reading line", input);
+    }
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  CheckValue(input);
-  CheckColourNames(input);
   CheckCommandLine(input);
+  CheckValue(input);
+  CheckReading(input);
   return 0;
 }
