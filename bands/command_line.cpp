@@ -99,6 +99,12 @@ std::size_t JoinValueWords(std::span<const std::string_view> arguments, std::siz
   return last;
 }
 
+// Whether a value was typed with its tolerance ("4.7k 5%", "4K7J", "01C").
+bool ValueHasTolerance(std::string_view value) {
+  const colour_code::TypedReading typed = colour_code::ReadTyped(value);
+  return typed.count > 0 && typed.meanings[0].tolerance.has_value();
+}
+
 // Splits the arguments into options and colour words; "--value X" and
 // "--value=X" are the same, and so are "--color=never" and "--color never".
 RequestParse ParseArguments(std::span<const std::string_view> arguments) {
@@ -178,7 +184,7 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
     parse.error += "--tolerance goes with --value";
   } else if (request.coefficient && !request.value) {
     parse.error += "--coefficient goes with --value";
-  } else if (request.coefficient && !request.tolerance) {
+  } else if (request.coefficient && !request.tolerance && !ValueHasTolerance(*request.value)) {
     // The coefficient band follows the tolerance band: a code with an open
     // tolerance band could not show the coefficient after it.
     parse.error += "--coefficient goes with --tolerance, whose band comes before it";

@@ -288,6 +288,14 @@ const Typed kTypedValues[] = {
      "",
      "bands: value \"4K7J\": it says 5% and --tolerance says 1%; give one\n",
      2},
+    // The tolerance typed with the value goes with --coefficient too.
+    {{"--value", "4K7F", "--coefficient", "50"},
+     "4 bands: yellow violet red brown\n"
+     "5 bands: yellow violet black brown brown\n"
+     "6 bands: yellow violet black brown brown red\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
     // A colour after the value is no part of it.
     {{"--value", "4.7", "k", "red"}, "", "bands: give either colours or --value, not both\n", 2},
 };
