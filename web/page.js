@@ -1,0 +1,190 @@
+// The page shows what the colour-code library (colour_code.wasm) returns;
+// it decides nothing about the code itself. Everything from outside (the
+// address, the value box) goes to the library as text and comes back as
+// text: nothing is ever parsed as markup here.
+'use strict';
+(async () => {
+  const $ = (id) => document.getElementById(id);
+  const make = (tag, parent, text) => {
+    const element = document.createElement(tag);
+    if (text !== undefined) element.textContent = text;
+    if (parent) parent.append(element);
+    return element;
+  };
+  const svg = (tag, parent, attributes) => {
+    const element = document.createElementNS('http://www.w3.org/2000/svg', tag);
+    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+    parent.append(element);
+    return element;
+  };
+
+  let lib;
+  try {
+    const bytes = await (await fetch('colour_code.wasm')).arrayBuffer();
+    lib = (await WebAssembly.instantiate(bytes, {})).instance.exports;
+  } catch (error) {
+    $('reading').textContent = 'The page could not load its colour-code module: ' + error;
+    return;
+  }
+  const answer = (length) =>
+    new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length)).split('\n');
+  // Writes a word into the module's input; whole characters only.
+  const put = (word) =>
+    new TextEncoder().encodeInto(word, new Uint8Array(lib.memory.buffer, lib.input(), lib.input_capacity()))
+      .written;
+  const numbers = (text) => text.split(' ').map(Number);
+
+  // The groups, as the library lists them.
+  const form = $('groups');
+  const colours = [];
+  let fieldsets = [];
+  let fieldset;
+  let slot = -1;
+  const option = (name, value, text, meaning, paint) => {
+    const label = make('label', fieldset);
+    const input = make('input', label);
+    input.type = 'radio';
+    input.name = name;
+    input.value = value;
+    if (paint) make('span', label).className = 'swatch ' + 'c' + value;
+    make('span', label, text);
+    if (meaning) make('span', label, meaning).className = 'meaning';
+  };
+  for (const row of answer(lib.groups())) {
+    const fields = row.split('\t');
+    if (fields[0] === 'count') {
+      if (!fieldset) {
+        fieldset = make('fieldset', form);
+        make('legend', fieldset, 'Bands');
+        fieldset.id = 'count';
+      }
+      option('bands', fields[1], fields[2]);
+    } else if (fields[0] === 'group') {
+      slot = Number(fields[1]);
+      fieldset = make('fieldset', form);
+      fieldsets.push(fieldset);
+      const name = fields[2];
+      make('legend', fieldset, name[0].toUpperCase() + name.slice(1));
+    } else if (fields.length === 5) {
+      const [number, name, letters, paint, meaning] = fields;
+      colours[number] = { name, letters, paint };
+      option('slot' + slot, number, name, meaning, paint);
+    }
+  }
+  // The swatches' paints as a style sheet of the page's own (no inline style).
+  const sheet = new CSSStyleSheet();
+  colours.forEach((colour, number) => colour && sheet.insertRule(`.c${number}{background:${colour.paint}}`));
+  document.adoptedStyleSheets = [sheet];
+
+  let choice = [];
+  let shown = [];
+  const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
+  const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
+  const check = (state) => {
+    form.querySelector(`input[name="bands"][value="${state[0]}"]`).checked = true;
+    fieldsets.forEach((_, i) => {
+      const input = form.querySelector(`input[name="slot${i}"][value="${state[i + 1]}"]`);
+      if (input) input.checked = true;
+    });
+  };
+
+  const draw = (bands, tolerance) => {
+    const group = $('bands');
+    group.replaceChildren();
+    const count = bands.length;
+    const gap = tolerance < count ? 1 : 0;
+    const step = 200 / (count + gap + 1);
+    const names = [];
+    bands.forEach((number, band) => {
+      const colour = colours[number];
+      names.push(colour.name);
+      const x = 60 + step * (band + (band === tolerance ? 1 + gap : 0.5)) - 8;
+      const rect = svg('rect', group, { x, y: 15, width: 16, height: 60, class: 'band' });
+      rect.style.fill = colour.paint;
+      const label = svg('text', group, { x: x + 8, y: 98, class: 'code' });
+      label.textContent = colour.letters || '–';
+    });
+    $('drawn').textContent = 'The resistor drawn: ' + names.join(', ');
+  };
+
+  // Shows a choice; `address` false keeps the address as it is (the
+  // browser moved to it), 'replace' rewrites it, anything else adds a step.
+  const show = (state, address, typed) => {
+    const lines = answer(lib.lines(...state));
+    choice = state;
+    check(state);
+    const used = lines[1];
+    fieldsets.forEach((element, i) => (element.disabled = used[i] !== '1'));
+    const [bands, tolerance] = lines[3].split('\t');
+    draw(numbers(bands), Number(tolerance));
+    shown = lines.slice(4, 10);
+    ['reading', 'range', 'series', 'warning', 'other-end', 'markings'].forEach((id, i) => {
+      $(id).textContent = shown[i];
+    });
+    let hash = '#' + lines[2] + (typed ? '/' + encodeURIComponent(typed) : '');
+    if (address && location.hash !== hash) {
+      history[address === 'replace' ? 'replaceState' : 'pushState'](null, '', hash);
+    }
+  };
+  const enter = (typed, address) => {
+    const length = put(typed);
+    const [result, message] = answer(lib.enter(length, ...choice));
+    $('message').textContent = message;
+    const [changed, numbersText] = result.split('\t');
+    if (changed === '1') show(numbers(numbersText), address, typed);
+  };
+
+  const open = (address) => {
+    let link = location.hash.slice(1);
+    try {
+      link = decodeURIComponent(link);
+    } catch (error) {
+      // A malformed escape: the library reads the address as it stands.
+    }
+    $('message').textContent = '';
+    $('choices').replaceChildren();
+    const [result, rest] = answer(lib.address(put(link)));
+    const [read, numbersText] = result.split('\t');
+    show(numbers(numbersText), read === '1' ? false : address);
+    if (read !== '1') {
+      $('message').textContent = rest;
+    } else if (rest) {
+      $('value').value = rest;
+      enter(rest, false);
+    }
+  };
+
+  form.addEventListener('change', () => {
+    $('message').textContent = '';
+    show(readChoice(), 'push');
+  });
+  $('entry').addEventListener('submit', (event) => {
+    event.preventDefault();
+    enter($('value').value, 'push');
+  });
+  $('codes').addEventListener('change', (event) => {
+    $('drawing').classList.toggle('codes', event.target.checked);
+  });
+  $('copy').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(shown.filter((line) => line).join('\n') + '\n');
+      $('message').textContent = 'Copied.';
+    } catch (error) {
+      $('message').textContent = 'The browser did not allow copying; select the lines to copy them.';
+    }
+  });
+  addEventListener('popstate', () => open(false));
+  addEventListener('hashchange', () => open('replace'));
+
+  if (location.hash.length > 1) {
+    open('replace');
+  } else {
+    show(answer(lib.address(put('')))[0].split('\t')[1].split(' ').map(Number), 'replace');
+  }
+  requestAnimationFrame(() => performance.mark('first reading'));
+  document.documentElement.dataset.ready = '1';
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+})();
