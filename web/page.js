@@ -23,7 +23,7 @@
     const bytes = await (await fetch('colour_code.wasm')).arrayBuffer();
     lib = (await WebAssembly.instantiate(bytes, {})).instance.exports;
   } catch (error) {
-    $('reading').textContent = 'The page could not load its colour-code module: ' + error;
+    $('lines').textContent = 'The page could not load its colour-code module: ' + error;
     return;
   }
   const answer = (length) =>
@@ -77,6 +77,7 @@
   document.adoptedStyleSheets = [sheet];
 
   let choice = [];
+  let word = ''; // the typed word the bands were set from; empty once a band is clicked
   let shown = [];
   const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
   const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
@@ -109,29 +110,60 @@
 
   // Shows a choice; `address` false keeps the address as it is (the
   // browser moved to it), 'replace' rewrites it, anything else adds a step.
-  const show = (state, address, typed) => {
-    const lines = answer(lib.lines(...state));
+  const show = (state, address) => {
+    const lines = answer(lib.lines(word ? 1 : 0, ...state));
     choice = state;
     check(state);
-    const used = lines[1];
-    fieldsets.forEach((element, i) => (element.disabled = used[i] !== '1'));
+    fieldsets.forEach((element, i) => (element.disabled = lines[1][i] !== '1'));
     const [bands, tolerance] = lines[3].split('\t');
     draw(numbers(bands), Number(tolerance));
-    shown = lines.slice(4, 10);
-    ['reading', 'range', 'series', 'warning', 'other-end', 'markings'].forEach((id, i) => {
-      $(id).textContent = shown[i];
-    });
-    let hash = '#' + lines[2] + (typed ? '/' + encodeURIComponent(typed) : '');
+    const box = $('lines');
+    box.replaceChildren();
+    shown = [];
+    for (const line of lines.slice(4, -1)) {
+      const [kind, text] = line.split('\t');
+      const p = make('p', box, text);
+      p.className = kind;
+      if (kind === 'reading') p.setAttribute('elementtiming', 'reading');
+      shown.push(text);
+    }
+    const hash = '#' + lines[2] + (word ? '/' + encodeURIComponent(word) : '');
     if (address && location.hash !== hash) {
       history[address === 'replace' ? 'replaceState' : 'pushState'](null, '', hash);
     }
   };
-  const enter = (typed, address) => {
-    const length = put(typed);
-    const [result, message] = answer(lib.enter(length, ...choice));
+
+  // The meanings of a word that reads more than one way, to take either.
+  const offer = (typed, meanings, taken) => {
+    const box = $('choices');
+    box.replaceChildren();
+    if (meanings.length < 2) return;
+    const group = make('fieldset', box);
+    make('legend', group, `Read “${typed}” as`);
+    meanings.forEach((meaning, i) => {
+      const label = make('label', group);
+      const input = make('input', label);
+      input.type = 'radio';
+      input.name = 'meaning';
+      input.checked = i === taken;
+      make('span', label, meaning.replace('\t', ': '));
+      input.addEventListener('change', () => enter(typed, i, 'push'));
+    });
+  };
+
+  // Reads a typed word and takes its meaning number `take` (-1: none, the
+  // bands stay); answers the number of the meaning the bands show.
+  const enter = (typed, take, address) => {
+    const [result, message, taken, ...meanings] = answer(lib.enter(put(typed), take, ...choice));
+    meanings.pop();
     $('message').textContent = message;
-    const [changed, numbersText] = result.split('\t');
-    if (changed === '1') show(numbers(numbersText), address, typed);
+    offer(typed, meanings, Number(taken));
+    const [changed, state] = result.split('\t');
+    if (changed === '1') {
+      word = typed;
+      show(numbers(state), address);
+    }
+    return Number(taken);
   };
 
   const open = (address) => {
@@ -141,26 +173,32 @@
     } catch (error) {
       // A malformed escape: the library reads the address as it stands.
     }
+    word = '';
     $('message').textContent = '';
     $('choices').replaceChildren();
     const [result, rest] = answer(lib.address(put(link)));
-    const [read, numbersText] = result.split('\t');
-    show(numbers(numbersText), read === '1' ? false : address);
+    const [read, state] = result.split('\t');
+    show(numbers(state), read === '1' ? false : address);
     if (read !== '1') {
       $('message').textContent = rest;
     } else if (rest) {
       $('value').value = rest;
-      enter(rest, false);
+      if (enter(rest, -1, false) >= 0) {
+        word = rest;
+        show(choice, false);
+      }
     }
   };
 
   form.addEventListener('change', () => {
+    word = '';
     $('message').textContent = '';
+    $('choices').replaceChildren();
     show(readChoice(), 'push');
   });
   $('entry').addEventListener('submit', (event) => {
     event.preventDefault();
-    enter($('value').value, 'push');
+    enter($('value').value, 0, 'push');
   });
   $('codes').addEventListener('change', (event) => {
     $('drawing').classList.toggle('codes', event.target.checked);

@@ -11,6 +11,9 @@
 
 #include "colour_code/code.h"
 #include "colour_code/colours.h"
+#include "colour_code/details.h"
+#include "colour_code/resistance.h"
+#include "colour_code/typed.h"
 #include "colour_code/text.h"
 #include "colour_code/wording.h"
 #include "resistor_logic.h"
@@ -125,6 +128,19 @@ Text PaintOf(Colour colour) {
   return text;
 }
 
+// The page's name of a detail line's kind, its class and its test's handle.
+std::string_view KindName(cc::DetailKind kind) {
+  switch (kind) {
+    case cc::DetailKind::Marking: return "marking";
+    case cc::DetailKind::Range: return "range";
+    case cc::DetailKind::Series: return "series";
+    case cc::DetailKind::Warning: return "warning";
+    case cc::DetailKind::Misreading: return "misreading";
+    case cc::DetailKind::OtherEnd: return "other-end";
+  }
+  return "detail";
+}
+
 }  // namespace
 
 PAGE_EXPORT("input") char* InputBuffer() { return input; }
@@ -176,10 +192,12 @@ PAGE_EXPORT("groups") int Groups() {
 //   the groups in use ("110110"),
 //   the address ("4/brown-black-red-gold"),
 //   the bands drawn: "<colour> ..." then "\t" and the tolerance band's index,
-//   then the six lines the resistor window shows (reading, range, series,
-//   warning, the other end, markings), an absent one empty.
+//   then the lines, each "<kind>\t<text>": the reading, the detail lines
+//   (range, series, warning, misreading, other-end) and the markings; a
+//   code that does not read gives its fault. `typed` is 1 when the code
+//   was set from a typed value, whose figures no colour was misread in.
 PAGE_EXPORT("lines")
-int Lines(int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
+int Lines(int typed, int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
   outputSize = 0;
   const Selection selection = SelectionOf(bands, s0, s1, s2, s3, s4, s5);
   PutSelection(selection);
@@ -198,31 +216,87 @@ int Lines(int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
   Put("\t");
   PutNumber(static_cast<long long>(cc::ToleranceBand(code.count)));
   Put("\n");
-  for (const Text& line : resistor::LinesOf(code)) {
-    Put(line);
+  const cc::ReadOutcome reading = cc::ReadCode(code.Bands());
+  if (!reading) {
+    Put("fault\t");
+    Put(cc::ReadFaultMessage(reading.Error()));
+    Put("\n");
+    return static_cast<int>(outputSize);
+  }
+  Put("reading\t");
+  Put(cc::ReadingLine(*reading));
+  Put("\n");
+  const cc::Details details =
+      cc::DetailsOf(*reading, typed == 1 ? cc::Origin::Typed : cc::Origin::Colours);
+  for (const cc::DetailLine& line : details.All()) {
+    Put(KindName(line.kind));
+    Put("\t");
+    Put(line.text);
     Put("\n");
   }
+  Put("markings\t");
+  Put(cc::MarkingsLine(cc::MarkingsOf(reading->Value())));
+  Put("\n");
   return static_cast<int>(outputSize);
 }
 
-// A typed value or marking (the input's first `length` bytes) applied to a
-// choice: "1\t<the new choice>" or "0" when the bands stay, then the
-// message.
+// A typed word (the input's first `length` bytes) read by the library, and
+// its meaning number `take` applied to a choice as the resistor window
+// applies a typed value (`take` -1: applied to nothing, as when a link
+// brings the word with its code). Answers, a line each:
+//   "1\t<the new choice>", or "0" when the bands stay;
+//   the message: the code written, or why the word means nothing, or why
+//   no code shows it;
+//   the number of the meaning the bands now show, or -1;
+//   then every meaning: "<name>\t<its reading>", the value first.
 PAGE_EXPORT("enter")
-int Enter(int length, int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
+int Enter(int length, int take, int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
   outputSize = 0;
-  const resistor::Entry entry =
-      resistor::EnterValue(Input(static_cast<std::size_t>(length)),
-                           SelectionOf(bands, s0, s1, s2, s3, s4, s5));
-  if (entry.changed) {
-    Put("1\t");
-    PutSelection(entry.selection);
+  const std::string_view word = Input(static_cast<std::size_t>(length));
+  const cc::TypedReading typed = cc::ReadTyped(word);
+  Selection current = SelectionOf(bands, s0, s1, s2, s3, s4, s5);
+  int shown = -1;
+  if (typed.count == 0) {
+    Put("0\n");
+    Put(typed.error);
+    Put("\n");
+  } else if (take < 0 || static_cast<std::size_t>(take) >= typed.count) {
+    Put("0\n\n");
+    const cc::ReadOutcome reading = cc::ReadCode(resistor::CodeOf(current).Bands());
+    for (std::size_t i = 0; reading && i < typed.count; ++i) {
+      if (shown < 0 && typed.meanings[i].value == reading->Value()) shown = static_cast<int>(i);
+    }
   } else {
-    Put("0");
+    const cc::TypedMeaning& meaning = typed.meanings[take];
+    // A tolerance typed or printed with the value is the one to show; the
+    // counts without a tolerance band cannot.
+    if (meaning.tolerance) {
+      if (const std::optional<Colour> band = cc::ToleranceColour(*meaning.tolerance)) {
+        current.slots[resistor::ToleranceSlot] = *band;
+        if (current.bands < 4) current.bands = 4;
+      }
+    }
+    const resistor::Entry entry =
+        resistor::EnterValue(cc::ResistanceText(meaning.value).View(), current);
+    if (entry.changed) {
+      Put("1\t");
+      PutSelection(entry.selection);
+      shown = take;
+    } else {
+      Put("0");
+    }
+    Put("\n");
+    Put(entry.message);
+    Put("\n");
   }
+  PutNumber(shown);
   Put("\n");
-  Put(entry.message);
-  Put("\n");
+  for (const cc::TypedMeaning& meaning : typed.All()) {
+    Put(cc::MeaningName(meaning));
+    Put("\t");
+    Put(cc::MeaningLine(meaning));
+    Put("\n");
+  }
   return static_cast<int>(outputSize);
 }
 

@@ -122,51 +122,94 @@ class NativeTable(PageTest):
                 lines = shown_lines(self.driver)
                 details, _ = bands("--details", *colours)
                 codes, _ = bands("--value", value_of(details[0]))
-                expected = details + codes[-1:]
-                if colours == ["black"]:
-                    # bands --details says nothing more of a zero-ohm link;
-                    # the window and the page show its series as none.
-                    expected = details + ["Series: none"] + codes[-1:]
-                self.assertEqual(lines, expected)
+                self.assertEqual(lines, details + codes[-1:])
+
+    def take(self, meaning):
+        """Takes the typed word's meaning number `meaning` from the choices."""
+        self.driver.find_elements(By.CSS_SELECTOR, 'input[name="meaning"]')[meaning].click()
+
+    def assert_lines_of_message(self, codes):
+        """The message names the code written, as bands writes it; the lines
+        are those bands prints for those colours, and the markings."""
+        message = self.element("message").text
+        written = [line for line in codes[:-1] if line in message and "cannot" not in line]
+        self.assertEqual(len(written), 1, f"{message!r} against {codes!r}")
+        colours = written[0].split(": ", 1)[1].split()
+        if len(colours) != 4:
+            # Why the four bands it had cannot show it, as bands says.
+            self.assertIn(codes[0].split(": ", 1)[1], message)
+        details, _ = bands("--details", *colours)
+        self.assertEqual(shown_lines(self.driver), details + codes[-1:])
 
     def test_words_typed(self):
-        # The opening code has four bands and gold, 5%: a typed value keeps them.
-        for word, kind in [
-            ("4k7", "value"), ("4.7 kΩ", "value"), ("0.047", "value"), ("4.75k", "value"),
-            ("1M", "value"), ("0", "value"), ("472", "marking"), ("4701", "marking"),
-            ("10R", "value"), ("01C", "marking"), ("4,7k", "refused"), ("1m", "refused"),
-            ("-5", "refused"), ("1T", "refused"),
+        # The opening code has four bands and gold, 5%: a value typed
+        # without a tolerance keeps it. Each word: its meanings as the page
+        # offers them (the value first, as typed), and the tolerance its
+        # value is written with.
+        for word, meanings, tolerance in [
+            ("4k7", ["value: Resistance: 4.7 k ohm"], "5%"),
+            ("4.7 kΩ", ["value: Resistance: 4.7 k ohm"], "5%"),
+            ("0.047", ["value: Resistance: 0.047 ohm"], "5%"),
+            ("4.75k 1%", ["value: Resistance: 4.75 k ohm, 1%"], "1%"),
+            ("1M", ["value: Resistance: 1 M ohm"], "5%"),
+            ("0", ["value: Resistance: 0 ohm"], None),
+            ("4700", ["value: Resistance: 4.7 k ohm", "four digits: Resistance: 470 ohm"], "5%"),
+            ("470", ["value: Resistance: 470 ohm", "three digits: Resistance: 47 ohm"], "5%"),
+            # Read as R notation it is the value again: offered once.
+            ("10R", ["value: Resistance: 10 ohm", "EIA-96: Resistance: 1.24 ohm, 1%"], "5%"),
+            ("01C", ["EIA-96: Resistance: 10.0 k ohm, 1%"], "1%"),
+            ("4K7J", ["value: Resistance: 4.7 k ohm, 5%"], "5%"),
+            ("4.7k 1%", ["value: Resistance: 4.7 k ohm, 1%"], "1%"),
         ]:
             with self.subTest(word=word):
                 self.open("")
                 self.type_word(word)
                 wait_until(self.driver, lambda d: self.element("message").text, "no message")
-                message = self.element("message").text
-                if kind == "refused":
-                    _, errors = bands("--value", word)
-                    self.assertEqual(errors, [f'bands: value "{word}": {message}'])
-                    self.assertEqual(shown_lines(self.driver), OPENING)
+                offered = [label.text for label in
+                           self.driver.find_elements(By.CSS_SELECTOR, "#choices label")]
+                self.assertEqual(offered, meanings if len(meanings) > 1 else [])
+                if word == "0":
+                    self.assertEqual(self.element("message").text, "1 band: black. With 4 bands: "
+                                     "0 ohm is marked by one black band, the zero-ohm link")
+                    self.assertEqual(shown_lines(self.driver), bands("black")[0] + ["SMD: 0R, 000"])
                     continue
-                if kind == "marking":
-                    readings, _ = bands(word)
-                    for reading in readings:
-                        self.assertIn(reading.split(": ", 1)[-1] if len(readings) > 1 else reading,
-                                      message)
-                    value = value_of(readings[0].split(": ", 1)[-1] if len(readings) > 1
-                                     else readings[0])
-                else:
-                    value = word
-                codes, _ = bands("--value", value, "--tolerance", "1%" if word == "01C" else "5%")
-                # The message ends with the line of the code shown, as bands writes it.
-                written = [line for line in codes[:-1] if line in message and "cannot" not in line]
-                self.assertEqual(len(written), 1, f"{message!r} against {codes!r}")
-                colours = written[0].split(": ", 1)[1].split()
-                if len(colours) != 4:
-                    # Why the four bands it had cannot show it, as bands says.
-                    self.assertIn(codes[0].split(": ", 1)[1], message)
-                details, _ = bands("--details", *colours)
-                self.assertEqual(shown_lines(self.driver), details + codes[-1:] if colours != ["black"]
-                                 else details + ["Series: none"] + codes[-1:])
+                value = value_of(meanings[0].split(": ", 1)[1])
+                codes, _ = bands("--value", value, "--tolerance", tolerance)
+                self.assert_lines_of_message(codes)
+                # The readings as a marking are among bands' readings of the word.
+                readings, _ = bands(word)
+                for marking in meanings:
+                    if not marking.startswith("value: "):
+                        self.assertIn(marking if len(readings) > 1 else marking.split(": ", 1)[1],
+                                      readings)
+                if len(meanings) > 1:
+                    # Taking the last reading instead: its value, the tolerance it states.
+                    self.take(len(meanings) - 1)
+                    wait_until(self.driver, lambda d: d.find_elements(
+                        By.CSS_SELECTOR, 'input[name="meaning"]')[-1].is_selected(), "not taken")
+                    reading = meanings[-1].split(": ", 1)[1]
+                    codes, _ = bands("--value", value_of(reading), "--tolerance",
+                                     reading.split(", ")[1] if ", " in reading else "5%")
+                    self.assert_lines_of_message(codes)
+
+    def test_words_refused(self):
+        for word in ["4,7k", "1m", "-5", "1T"]:
+            with self.subTest(word=word):
+                self.open("")
+                self.type_word(word)
+                wait_until(self.driver, lambda d: self.element("message").text, "no message")
+                _, errors = bands("--value", word)
+                self.assertEqual(errors, [f'bands: value "{word}": {self.element("message").text}'])
+                self.assertEqual(shown_lines(self.driver), OPENING)
+
+    def test_typed_value_not_standard(self):
+        # A typed value is no misread colour: it is only not a standard value.
+        self.type_word("2k1")
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 2.1 k ohm, 5%",
+                   "the value did not read")
+        self.assertIn("Not a standard value of E24, the series of a 5% tolerance: the nearest are "
+                      "2 k ohm and 2.2 k ohm", shown_lines(self.driver))
+        self.assertFalse(any("misread" in line for line in shown_lines(self.driver)))
 
 
 class Keyboard(PageTest):
@@ -246,11 +289,20 @@ class Address(PageTest):
             ("#4/YE-VT-RD-GD", "Resistance: 4.7 k ohm, 5%"),
             ("#1/black", "Resistance: 0 ohm"),
             ("#3/yellow-violet-orange", "Resistance: 47 k ohm, 20%"),
-            ("#4/brown-black-red-gold/472", "Resistance: 4.7 k ohm, 5%"),
+            ("#4/yellow-violet-red-gold/4700", "Resistance: 4.7 k ohm, 5%"),
+            ("#4/yellow-violet-brown-gold/4700", "Resistance: 470 ohm, 5%"),
+            # The code is the link's; the word is offered, no meaning taken.
+            ("#4/brown-black-red-gold/4700", "Resistance: 1.0 k ohm, 5%"),
         ]:
             with self.subTest(fragment=fragment):
                 self.open(fragment)
                 self.assertEqual(shown_lines(self.driver)[0], reading)
+                if fragment.endswith("/4700"):
+                    self.assertEqual(self.element("value").get_attribute("value"), "4700")
+                    taken = [m.is_selected() for m in self.driver.find_elements(
+                        By.CSS_SELECTOR, 'input[name="meaning"]')]
+                    self.assertEqual(taken, {"4.7": [True, False], "470": [False, True]}.get(
+                        reading.split()[1], [False, False]))
 
 
 class Offline(PageTest):
