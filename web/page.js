@@ -20,8 +20,10 @@
 
   let lib;
   try {
-    const bytes = await (await fetch('colour_code.wasm')).arrayBuffer();
-    lib = (await WebAssembly.instantiate(bytes, {})).instance.exports;
+    // Compiled as it arrives where the server names its type; else from its bytes.
+    const module = fetch('colour_code.wasm');
+    lib = (await WebAssembly.instantiateStreaming(module, {}).catch(async () =>
+      WebAssembly.instantiate(await (await module).clone().arrayBuffer(), {}))).instance.exports;
   } catch (error) {
     $('lines').textContent = 'The page could not load its colour-code module: ' + error;
     return;

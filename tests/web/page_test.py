@@ -327,8 +327,11 @@ class Accessibility(PageTest):
             self.driver.execute_script(file.read())
         result = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "axe.run(document).then(r => done(r.violations.map(v => [v.id, v.impact, v.nodes.length])),"
-            " e => done([['axe failed', String(e), 0]]))")
+            "axe.run(document).then(r => done([r.passes.length,"
+            " r.violations.map(v => [v.id, v.impact, v.nodes.length])]),"
+            " e => done([0, [['axe failed', String(e), 0]]]))")
+        passes, result = result
+        self.assertGreater(passes, 10, "axe-core checked next to nothing")
         print(f"axe-core ({'dark' if self.dark else 'light'}): {result or 'no violation'}",
               file=sys.stderr)
         return [v for v in result if v[1] in ("serious", "critical") or v[0] == "axe failed"]

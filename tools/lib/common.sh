@@ -12,13 +12,16 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev googletest libbenchmark-dev g++-ming
 LLVM_VERSION=14
 FUZZ_PACKAGES=(cmake make "clang-$LLVM_VERSION" "libclang-rt-$LLVM_VERSION-dev")
 # The web page: Debian's clang for wasm32-wasi with its C library, libc++,
-# builtins and linker, binaryen's wasm-opt, and for its tests and benchmark
-# chromium headless under chromium-driver with python3-selenium.
-WEB_PACKAGES=(cmake make "clang-$LLVM_VERSION" "lld-$LLVM_VERSION" wasi-libc "libc++-$LLVM_VERSION-dev-wasm32"
-  "libc++abi-$LLVM_VERSION-dev-wasm32" "libclang-rt-$LLVM_VERSION-dev-wasm32" binaryen gzip zip
-  chromium chromium-driver python3-selenium)
-# npm, for axe-core, unless a node installation brought its own.
-command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+# builtins and linker (and LLVM's archiver, for link-time optimisation),
+# binaryen's wasm-opt.
+WEB_PACKAGES=(cmake make gzip "clang-$LLVM_VERSION" "lld-$LLVM_VERSION" "llvm-$LLVM_VERSION" wasi-libc
+  "libc++-$LLVM_VERSION-dev-wasm32" "libc++abi-$LLVM_VERSION-dev-wasm32"
+  "libclang-rt-$LLVM_VERSION-dev-wasm32" binaryen)
+# Its tests, tools/run web and the benchmark: chromium headless under
+# chromium-driver with python3-selenium; npm for axe-core, unless a node
+# installation brought its own.
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 # With their recommended packages: the X extensions and fonts that Wine loads
 # when it draws (the tests compare what is on the screen).
 WINE_PACKAGES=(wine wine64 fonts-wine xvfb xdotool imagemagick)
