@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page's first reading on screen against a blank page from the
-same local server, in chromium headless, every round a first visit (no
-HTTP cache, no service worker).
+same local server, in chromium headless: first visits (no HTTP cache, no
+service worker), then visits again (the page from its service worker's
+cache).
 
     web_bench.py PAGE_FOLDER [ROUNDS]
 
@@ -43,6 +44,21 @@ def measure(driver, url):
     return time
 
 
+def compare(driver, url, rounds, what):
+    page_times, blank_times = [], []
+    for _ in range(rounds):
+        blank_times.append(measure(driver, url + "blank.html"))
+        page_times.append(measure(driver, url + "#4/yellow-violet-red-gold"))
+    blank = statistics.median(blank_times)
+    first = statistics.median(page_times)
+    print(f"{what}:")
+    print(f"  blank page, its text on screen:        median {blank:6.1f} ms "
+          f"(min {min(blank_times):.1f}, max {max(blank_times):.1f})")
+    print(f"  the page, its first reading on screen: median {first:6.1f} ms "
+          f"(min {min(page_times):.1f}, max {max(page_times):.1f})")
+    print(f"  ratio: {first / blank:.2f}")
+
+
 def main():
     page = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -58,18 +74,13 @@ def main():
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         measure(driver, server.url)  # the browser warmed up, not measured
-        page_times, blank_times = [], []
-        for _ in range(rounds):
-            blank_times.append(measure(driver, server.url + "blank.html"))
-            page_times.append(measure(driver, server.url + "#4/yellow-violet-red-gold"))
-        blank = statistics.median(blank_times)
-        first = statistics.median(page_times)
-        print(f"{rounds} rounds, chromium headless, first visits from {server.url}")
-        print(f"blank page, its text on screen:       median {blank:7.1f} ms "
-              f"(min {min(blank_times):.1f}, max {max(blank_times):.1f})")
-        print(f"the page, its first reading on screen: median {first:7.1f} ms "
-              f"(min {min(page_times):.1f}, max {max(page_times):.1f})")
-        print(f"ratio: {first / blank:.2f}")
+        print(f"{rounds} rounds each, chromium headless, from {server.url}")
+        compare(driver, server.url, rounds, "first visits")
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        measure(driver, server.url)  # the service worker installed
+        driver.execute_script("return navigator.serviceWorker.ready.then(() => true)")
+        compare(driver, server.url, rounds, "visits again")
     finally:
         browser.quit_browser(driver)
         server.stop()

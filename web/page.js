@@ -28,6 +28,11 @@
     $('lines').textContent = 'The page could not load its colour-code module: ' + error;
     return;
   }
+  // The script runs as soon as it arrives (async), the module compiling
+  // meanwhile; the page's elements are there once the document is parsed.
+  if (document.readyState === 'loading') {
+    await new Promise((resolve) => addEventListener('DOMContentLoaded', resolve));
+  }
   const answer = (length) =>
     new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length)).split('\n');
   // Writes a word into the module's input; whole characters only.
@@ -36,47 +41,54 @@
       .written;
   const numbers = (text) => text.split(' ').map(Number);
 
-  // The groups, as the library lists them.
+  // The groups, as the library lists them; built once the first reading
+  // is on screen.
   const form = $('groups');
+  const rows = answer(lib.groups()).map((row) => row.split('\t'));
   const colours = [];
-  let fieldsets = [];
-  let fieldset;
-  let slot = -1;
-  const option = (name, value, text, meaning, paint) => {
-    const label = make('label', fieldset);
-    const input = make('input', label);
-    input.type = 'radio';
-    input.name = name;
-    input.value = value;
-    if (paint) make('span', label).className = 'swatch ' + 'c' + value;
-    make('span', label, text);
-    if (meaning) make('span', label, meaning).className = 'meaning';
-  };
-  for (const row of answer(lib.groups())) {
-    const fields = row.split('\t');
-    if (fields[0] === 'count') {
-      if (!fieldset) {
-        fieldset = make('fieldset', form);
-        make('legend', fieldset, 'Bands');
-        fieldset.id = 'count';
-      }
-      option('bands', fields[1], fields[2]);
-    } else if (fields[0] === 'group') {
-      slot = Number(fields[1]);
-      fieldset = make('fieldset', form);
-      fieldsets.push(fieldset);
-      const name = fields[2];
-      make('legend', fieldset, name[0].toUpperCase() + name.slice(1));
-    } else if (fields.length === 5) {
-      const [number, name, letters, paint, meaning] = fields;
-      colours[number] = { name, letters, paint };
-      option('slot' + slot, number, name, meaning, paint);
-    }
+  for (const [number, name, letters, paint] of rows.filter((fields) => fields.length === 5)) {
+    colours[number] = { name, letters, paint };
   }
-  // The swatches' paints as a style sheet of the page's own (no inline style).
-  const sheet = new CSSStyleSheet();
-  colours.forEach((colour, number) => colour && sheet.insertRule(`.c${number}{background:${colour.paint}}`));
-  document.adoptedStyleSheets = [sheet];
+  const fieldsets = [];
+  let built = false;
+  let used = '';
+  const build = () => {
+    let fieldset;
+    let slot = -1;
+    const option = (name, value, text, meaning, paint) => {
+      const label = make('label', fieldset);
+      const input = make('input', label);
+      input.type = 'radio';
+      input.name = name;
+      input.value = value;
+      if (paint) make('span', label).className = 'swatch c' + value;
+      make('span', label, text);
+      if (meaning) make('span', label, meaning).className = 'meaning';
+    };
+    for (const fields of rows) {
+      if (fields[0] === 'count') {
+        if (!fieldset) {
+          fieldset = make('fieldset', form);
+          make('legend', fieldset, 'Bands');
+        }
+        option('bands', fields[1], fields[2]);
+      } else if (fields[0] === 'group') {
+        slot = Number(fields[1]);
+        fieldset = make('fieldset', form);
+        fieldsets.push(fieldset);
+        const name = fields[2];
+        make('legend', fieldset, name[0].toUpperCase() + name.slice(1));
+      } else if (fields.length === 5) {
+        option('slot' + slot, fields[0], fields[1], fields[4], fields[3]);
+      }
+    }
+    // The swatches' paints as a style sheet of the page's own (no inline style).
+    const sheet = new CSSStyleSheet();
+    colours.forEach((colour, number) => colour && sheet.insertRule(`.c${number}{background:${colour.paint}}`));
+    document.adoptedStyleSheets = [sheet];
+    built = true;
+    check(choice);
+  };
 
   let choice = [];
   let word = ''; // the typed word the bands were set from; empty once a band is clicked
@@ -84,6 +96,8 @@
   const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
   const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
   const check = (state) => {
+    if (!built) return;
+    fieldsets.forEach((element, i) => (element.disabled = used[i] !== '1'));
     form.querySelector(`input[name="bands"][value="${state[0]}"]`).checked = true;
     fieldsets.forEach((_, i) => {
       const input = form.querySelector(`input[name="slot${i}"][value="${state[i + 1]}"]`);
@@ -115,8 +129,8 @@
   const show = (state, address) => {
     const lines = answer(lib.lines(word ? 1 : 0, ...state));
     choice = state;
+    used = lines[1];
     check(state);
-    fieldsets.forEach((element, i) => (element.disabled = lines[1][i] !== '1'));
     const [bands, tolerance] = lines[3].split('\t');
     draw(numbers(bands), Number(tolerance));
     const box = $('lines');
@@ -221,8 +235,13 @@
   } else {
     show(answer(lib.address(put('')))[0].split('\t')[1].split(' ').map(Number), 'replace');
   }
-  requestAnimationFrame(() => performance.mark('first reading'));
-  document.documentElement.dataset.ready = '1';
+  requestAnimationFrame(() => {
+    performance.mark('first reading');
+    setTimeout(() => {
+      build();
+      document.documentElement.dataset.ready = '1';
+    });
+  });
 
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
