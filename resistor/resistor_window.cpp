@@ -308,16 +308,35 @@ void EnableGroups(HWND dialog, std::size_t bands) {
   }
 }
 
-constexpr int LineControls[resistor::LineCount] = {ReadingText, RangeText,    SeriesText,
-                                                   WarningText, OtherEndText, MarkingsText};
+// What the window remembers beside its checks: where the bands came from
+// (clicked, or set from a typed value), and the count chosen before the
+// zero-ohm band, to return to. One window a process.
+struct Remembered {
+  colour_code::Origin origin = colour_code::Origin::Colours;
+  std::size_t countBefore = 4;
+};
+Remembered remembered;
+
+// The controls of the lines; the misreadings share the warning's.
+constexpr int LineControls[resistor::LineCount] = {
+    ReadingText, RangeText, SeriesText, WarningText, WarningText, OtherEndText, MarkingsText};
+
+resistor::ShownLines LinesShown(HWND dialog) {
+  return resistor::LinesOf(resistor::CodeOf(ReadSelection(dialog)), remembered.origin);
+}
 
 // The lines and the picture of the window's bands, as they are now.
 void ShowSelection(HWND dialog) {
   const Selection selection = ReadSelection(dialog);
+  if (selection.bands != 1) remembered.countBefore = selection.bands;
   EnableGroups(dialog, selection.bands);
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(selection));
+  resistor::ShownLines lines = LinesShown(dialog);
+  if (!lines[resistor::MisreadLine].Empty()) {
+    lines[resistor::WarningLine] += "\r\n";
+    lines[resistor::WarningLine] += lines[resistor::MisreadLine];
+  }
   for (std::size_t i = 0; i < resistor::LineCount; ++i) {
-    SetControlText(dialog, LineControls[i], lines[i].View());
+    if (i != resistor::MisreadLine) SetControlText(dialog, LineControls[i], lines[i].View());
   }
   RedrawControl(dialog, Picture);
 }
@@ -328,9 +347,10 @@ void EnterTypedValue(HWND dialog) {
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
-  const resistor::Entry entry =
-      resistor::EnterValue(std::string_view(typed, size), ReadSelection(dialog));
+  const resistor::Entry entry = resistor::EnterValue(std::string_view(typed, size), 0,
+                                                     ReadSelection(dialog), remembered.countBefore);
   if (entry.changed) {
+    remembered.origin = colour_code::Origin::Typed;
     CheckSelection(dialog, entry.selection);
     ShowSelection(dialog);
   }
@@ -349,8 +369,8 @@ void CopyLines(HWND dialog) {
       return;
     }
   }
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(ReadSelection(dialog)));
-  CopyTextToClipboard(dialog, resistor::ClipboardText(lines).View());
+  const resistor::Code code = resistor::CodeOf(ReadSelection(dialog));
+  CopyTextToClipboard(dialog, resistor::ClipboardText(code, LinesShown(dialog)).View());
 }
 
 bool IsBandOption(int identifier) {
@@ -367,6 +387,7 @@ bool IsBandOption(int identifier) {
 void OnCommand(HWND dialog, int identifier, int notification) {
   if (IsBandOption(identifier)) {
     if (notification == BN_CLICKED) {
+      remembered.origin = colour_code::Origin::Colours;
       SetControlText(dialog, StatusLine, "");
       ShowSelection(dialog);
     }

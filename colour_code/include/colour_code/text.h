@@ -3,7 +3,6 @@
 // a program built without exceptions links none of their machinery.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,44 +21,20 @@ class BasicText {
   static constexpr std::size_t Capacity = Bytes;
 
   constexpr BasicText() = default;
-  constexpr BasicText(std::string_view text) { Append(text); }  // NOLINT: a text converts
+  BasicText(std::string_view text) { Append(text); }  // NOLINT: a text converts
 
   // Appends what fits; past the capacity the rest is dropped (whole UTF-8
-  // characters only) and Complete() turns false.
-  constexpr BasicText& Append(std::string_view text) {
-    std::size_t room = Capacity - size_;
-    std::size_t count = text.size();
-    if (count > room) {
-      assert(!"a text longer than its capacity");
-      count = room;
-      // Do not split a UTF-8 character: drop its leading bytes too.
-      while (count > 0 && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80) --count;
-      cut_ = true;
-    }
-    for (std::size_t i = 0; i < count; ++i) data_[size_ + i] = text[i];
-    size_ = static_cast<std::uint16_t>(size_ + count);
-    return *this;
-  }
-  constexpr BasicText& Append(char c) { return Append(std::string_view(&c, 1)); }
+  // characters only) and Complete() turns false. Out of line: appending is
+  // everywhere, and a copy at every place would cost the window programs
+  // kilobytes.
+  BasicText& Append(std::string_view text);
+  BasicText& Append(char c) { return Append(std::string_view(&c, 1)); }
   // A whole number in decimal: "-12", "4700".
-  constexpr BasicText& AppendNumber(long long number) {
-    char digits[24];
-    std::size_t count = 0;
-    const bool negative = number < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(number)
-                                            : static_cast<unsigned long long>(number);
-    do {
-      digits[count++] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative) Append('-');
-    while (count > 0) Append(digits[--count]);
-    return *this;
-  }
-  constexpr BasicText& operator+=(std::string_view text) { return Append(text); }
-  constexpr BasicText& operator+=(char c) { return Append(c); }
+  BasicText& AppendNumber(long long number);
+  BasicText& operator+=(std::string_view text) { return Append(text); }
+  BasicText& operator+=(char c) { return Append(c); }
   template <std::size_t Other>
-  constexpr BasicText& operator+=(const BasicText<Other>& text) {
+  BasicText& operator+=(const BasicText<Other>& text) {
     return Append(text.View());
   }
 
@@ -75,7 +50,7 @@ class BasicText {
   friend constexpr bool operator==(const BasicText& a, std::string_view b) { return a.View() == b; }
 
  private:
-  char data_[Capacity] = {};
+  char data_[Capacity];  // only the first size_ bytes are ever read
   std::uint16_t size_ = 0;
   bool cut_ = false;
 };
@@ -87,12 +62,18 @@ using Text = BasicText<480>;
 // Several lines together: the clipboard's text, a page's state.
 using LongText = BasicText<2048>;
 
+// Appending is compiled once, in text.cpp.
+extern template BasicText<480>& BasicText<480>::Append(std::string_view);
+extern template BasicText<480>& BasicText<480>::AppendNumber(long long);
+extern template BasicText<2048>& BasicText<2048>::Append(std::string_view);
+extern template BasicText<2048>& BasicText<2048>::AppendNumber(long long);
+
 template <std::size_t Capacity>
-constexpr BasicText<Capacity> operator+(BasicText<Capacity> a, std::string_view b) {
+BasicText<Capacity> operator+(BasicText<Capacity> a, std::string_view b) {
   return a.Append(b);
 }
 template <std::size_t Capacity, std::size_t Other>
-constexpr BasicText<Capacity> operator+(BasicText<Capacity> a, const BasicText<Other>& b) {
+BasicText<Capacity> operator+(BasicText<Capacity> a, const BasicText<Other>& b) {
   return a.Append(b.View());
 }
 
