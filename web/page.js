@@ -92,6 +92,7 @@
 
   let choice = [];
   let word = ''; // the typed word the bands were set from; empty once a band is clicked
+  let countBefore = 4; // the count chosen before the zero-ohm band
   let shown = [];
   const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
   const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
@@ -128,6 +129,7 @@
   // browser moved to it), 'replace' rewrites it, anything else adds a step.
   const show = (state, address) => {
     const lines = answer(lib.lines(word ? 1 : 0, ...state));
+    if (choice[0] && choice[0] !== 1) countBefore = choice[0];
     choice = state;
     used = lines[1];
     check(state);
@@ -170,7 +172,7 @@
   // Reads a typed word and takes its meaning number `take` (-1: none, the
   // bands stay); answers the number of the meaning the bands show.
   const enter = (typed, take, address) => {
-    const [result, message, taken, ...meanings] = answer(lib.enter(put(typed), take, ...choice));
+    const [result, message, taken, ...meanings] = answer(lib.enter(put(typed), take, countBefore, ...choice));
     meanings.pop();
     $('message').textContent = message;
     offer(typed, meanings, Number(taken));

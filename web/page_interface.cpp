@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "colour_code/ascii.h"
 #include "colour_code/code.h"
 #include "colour_code/colours.h"
 #include "colour_code/details.h"
@@ -69,7 +70,7 @@ Selection SelectionOf(int bands, int s0, int s1, int s2, int s3, int s4, int s5)
   for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
     const Colour colour = ColourOf(slots[slot], Opening.slots[slot]);
     // A colour a group does not offer is no choice of that group.
-    if (cc::HasRole(colour, resistor::SlotRoles[slot])) selection.slots[slot] = colour;
+    if (cc::HasRole(colour, resistor::SlotRole(slot))) selection.slots[slot] = colour;
   }
   return selection;
 }
@@ -170,7 +171,7 @@ PAGE_EXPORT("groups") int Groups() {
     Put("\t");
     Put(cc::BandName(resistor::SlotCount, slot));
     Put("\n");
-    for (Colour colour : cc::RoleColours(resistor::SlotRoles[slot])) {
+    for (Colour colour : cc::RoleColours(resistor::SlotRole(slot))) {
       const cc::ColourInfo& info = cc::Info(colour);
       PutNumber(static_cast<int>(colour));
       Put("\t");
@@ -180,7 +181,7 @@ PAGE_EXPORT("groups") int Groups() {
       Put("\t");
       Put(PaintOf(colour));
       Put("\t");
-      Put(Meaning(colour, resistor::SlotRoles[slot]));
+      Put(Meaning(colour, resistor::SlotRole(slot)));
       Put("\n");
     }
   }
@@ -242,46 +243,36 @@ int Lines(int typed, int bands, int s0, int s1, int s2, int s3, int s4, int s5) 
 
 // A typed word (the input's first `length` bytes) read by the library, and
 // its meaning number `take` applied to a choice as the resistor window
-// applies a typed value (`take` -1: applied to nothing, as when a link
-// brings the word with its code). Answers, a line each:
+// applies it (`countBefore`: the count chosen before the zero-ohm band);
+// `take` -1 applies it to nothing, as when a link brings the word with its
+// code. Answers, a line each:
 //   "1\t<the new choice>", or "0" when the bands stay;
 //   the message: the code written, or why the word means nothing, or why
 //   no code shows it;
 //   the number of the meaning the bands now show, or -1;
 //   then every meaning: "<name>\t<its reading>", the value first.
 PAGE_EXPORT("enter")
-int Enter(int length, int take, int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
+int Enter(int length, int take, int countBefore, int bands, int s0, int s1, int s2, int s3, int s4,
+          int s5) {
   outputSize = 0;
   const std::string_view word = Input(static_cast<std::size_t>(length));
-  const cc::TypedReading typed = cc::ReadTyped(word);
-  Selection current = SelectionOf(bands, s0, s1, s2, s3, s4, s5);
+  const cc::TypedReading typed = cc::ReadTyped(cc::ascii::Trimmed(word));
+  const Selection current = SelectionOf(bands, s0, s1, s2, s3, s4, s5);
   int shown = -1;
-  if (typed.count == 0) {
-    Put("0\n");
-    Put(typed.error);
-    Put("\n");
-  } else if (take < 0 || static_cast<std::size_t>(take) >= typed.count) {
+  if (take < 0 && typed.count > 0) {
     Put("0\n\n");
     const cc::ReadOutcome reading = cc::ReadCode(resistor::CodeOf(current).Bands());
     for (std::size_t i = 0; reading && i < typed.count; ++i) {
       if (shown < 0 && typed.meanings[i].value == reading->Value()) shown = static_cast<int>(i);
     }
   } else {
-    const cc::TypedMeaning& meaning = typed.meanings[take];
-    // A tolerance typed or printed with the value is the one to show; the
-    // counts without a tolerance band cannot.
-    if (meaning.tolerance) {
-      if (const std::optional<Colour> band = cc::ToleranceColour(*meaning.tolerance)) {
-        current.slots[resistor::ToleranceSlot] = *band;
-        if (current.bands < 4) current.bands = 4;
-      }
-    }
     const resistor::Entry entry =
-        resistor::EnterValue(cc::ResistanceText(meaning.value).View(), current);
+        resistor::EnterValue(word, static_cast<std::size_t>(take < 0 ? 0 : take), current,
+                             countBefore < 0 ? 0 : static_cast<std::size_t>(countBefore));
     if (entry.changed) {
       Put("1\t");
       PutSelection(entry.selection);
-      shown = take;
+      shown = static_cast<int>(entry.meaning);
     } else {
       Put("0");
     }
