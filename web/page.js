@@ -93,7 +93,6 @@
   let choice = [];
   let word = ''; // the typed word the bands were set from; empty once a band is clicked
   let countBefore = 4; // the count chosen before the zero-ohm band
-  let shown = [];
   const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
   const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
   const check = (state) => {
@@ -137,13 +136,11 @@
     draw(numbers(bands), Number(tolerance));
     const box = $('lines');
     box.replaceChildren();
-    shown = [];
     for (const line of lines.slice(4, -1)) {
       const [kind, text] = line.split('\t');
       const p = make('p', box, text);
       p.className = kind;
       if (kind === 'reading') p.setAttribute('elementtiming', 'reading');
-      shown.push(text);
     }
     const hash = '#' + lines[2] + (word ? '/' + encodeURIComponent(word) : '');
     if (address && location.hash !== hash) {
@@ -223,7 +220,7 @@
   });
   $('copy').addEventListener('click', async () => {
     try {
-      await navigator.clipboard.writeText(shown.filter((line) => line).join('\n') + '\n');
+      await navigator.clipboard.writeText(answer(lib.copy(word ? 1 : 0, ...choice)).join('\n'));
       $('message').textContent = 'Copied.';
     } catch (error) {
       $('message').textContent = 'The browser did not allow copying; select the lines to copy them.';

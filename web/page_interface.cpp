@@ -14,8 +14,8 @@
 #include "colour_code/colours.h"
 #include "colour_code/details.h"
 #include "colour_code/resistance.h"
-#include "colour_code/typed.h"
 #include "colour_code/text.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 #include "resistor_logic.h"
 
@@ -51,9 +51,8 @@ std::string_view Input(std::size_t length) {
 }
 
 // The opening code: 1.0 k ohm, 5%, the resistor window's.
-constexpr Selection Opening{4,
-                            {Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Gold,
-                             Colour::Brown}};
+constexpr Selection Opening{
+    4, {Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Gold, Colour::Brown}};
 
 // Colours come from the page as numbers; one out of range takes the
 // opening code's colour.
@@ -103,8 +102,8 @@ Text Meaning(Colour colour, cc::Role role) {
     case cc::Role::Digit: text.AppendNumber(*info.digit); break;
     case cc::Role::Multiplier: {
       static constexpr std::string_view Multipliers[] = {
-          "×0.001", "×0.01", "×0.1", "×1",    "×10",   "×100",
-          "×1 k",   "×10 k", "×100 k", "×1 M", "×10 M", "×100 M", "×1 G"};
+          "×0.001", "×0.01",  "×0.1", "×1",    "×10",    "×100", "×1 k",
+          "×10 k",  "×100 k", "×1 M", "×10 M", "×100 M", "×1 G"};
       text += Multipliers[*info.multiplierExponent + 3];
       break;
     }
@@ -238,6 +237,18 @@ int Lines(int typed, int bands, int s0, int s1, int s2, int s3, int s4, int s5) 
   Put("markings\t");
   Put(cc::MarkingsLine(cc::MarkingsOf(reading->Value())));
   Put("\n");
+  return static_cast<int>(outputSize);
+}
+
+// What Copy puts on the clipboard for a choice, as the resistor window
+// does: the colours and the lines, each ended by CR LF.
+PAGE_EXPORT("copy")
+int Copy(int typed, int bands, int s0, int s1, int s2, int s3, int s4, int s5) {
+  outputSize = 0;
+  const cc::Code code = resistor::CodeOf(SelectionOf(bands, s0, s1, s2, s3, s4, s5));
+  Put(resistor::ClipboardText(
+          code, resistor::LinesOf(code, typed == 1 ? cc::Origin::Typed : cc::Origin::Colours))
+          .View());
   return static_cast<int>(outputSize);
 }
 

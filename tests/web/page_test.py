@@ -391,6 +391,32 @@ class Desktop(PageTest):
         self.driver.save_screenshot(os.path.join(SHOTS, "web.png"))
 
 
+class Clipboard(PageTest):
+    def test_copy(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open("#4/yellow-blue-red-gold")
+        self.element("copy").click()
+        wait_until(self.driver, lambda d: self.element("message").text == "Copied.", "not copied")
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0](String(e)))")
+        # The colours and the lines, as the resistor window copies them.
+        self.assertEqual(copied.split("\r\n"), [
+            "Bands: yellow blue red gold",
+            "Resistance: 4.6 k ohm, 5%",
+            "Range: 4.37 k ohm to 4.83 k ohm",
+            "Series: none",
+            "Not in E24, the series of a 5% tolerance: the nearest standard values are 4.3 k ohm "
+            "and 4.7 k ohm; a colour may be misread",
+            "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet seen as blue: "
+            "poor light or faded paint)",
+            "Perhaps misread: orange blue red gold, 3.6 k ohm, 5% (band 1 orange seen as yellow: "
+            "poor light or faded paint)",
+            "SMD: 462, 4601",
+            ""])
+
+
 class Hostile(PageTest):
     def assert_harmless(self):
         self.assertIsNone(self.driver.execute_script("return window.hit"))
