@@ -18,21 +18,22 @@
     return element;
   };
 
+  // The script runs as soon as it arrives (async), the module compiling
+  // meanwhile; the page's elements are there once the document is parsed.
+  const parsed = new Promise((resolve) =>
+    document.readyState === 'loading' ? addEventListener('DOMContentLoaded', resolve) : resolve());
   let lib;
   try {
     // Compiled as it arrives where the server names its type; else from its bytes.
     const module = fetch('colour_code.wasm');
-    lib = (await WebAssembly.instantiateStreaming(module, {}).catch(async () =>
-      WebAssembly.instantiate(await (await module).clone().arrayBuffer(), {}))).instance.exports;
+    lib = (await WebAssembly.instantiateStreaming(module.then((response) => response.clone()), {})
+      .catch(async () => WebAssembly.instantiate(await (await module).arrayBuffer(), {}))).instance.exports;
   } catch (error) {
+    await parsed;
     $('lines').textContent = 'The page could not load its colour-code module: ' + error;
     return;
   }
-  // The script runs as soon as it arrives (async), the module compiling
-  // meanwhile; the page's elements are there once the document is parsed.
-  if (document.readyState === 'loading') {
-    await new Promise((resolve) => addEventListener('DOMContentLoaded', resolve));
-  }
+  await parsed;
   const answer = (length) =>
     new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length)).split('\n');
   // Writes a word into the module's input; whole characters only.
