@@ -244,6 +244,13 @@
   });
 
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    // Trusted Types (the page's policy) allow this one script address and no other.
+    const policy = self.trustedTypes?.createPolicy('page', {
+      createScriptURL: (url) => {
+        if (url !== 'sw.js') throw new TypeError('not the service worker: ' + url);
+        return url;
+      },
+    });
+    navigator.serviceWorker.register(policy ? policy.createScriptURL('sw.js') : 'sw.js').catch(() => {});
   }
 })();

@@ -458,6 +458,25 @@ class Hostile(PageTest):
                          'digit): gold is not offered; choose black, brown, red, orange, yellow, '
                          'green, blue, violet, grey, white; here is the opening code.')
 
+    def test_policy(self):
+        # The policy, from the page and from the server: only the page's own
+        # files, and no text is ever taken as markup (Trusted Types).
+        meta = self.driver.find_element(
+            By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]').get_attribute("content")
+        header = self.driver.execute_async_script(
+            "fetch('./').then(r => arguments[0](r.headers.get('Content-Security-Policy')))")
+        for policy in (meta, header):
+            self.assertIn("default-src 'self'", policy)
+            self.assertIn("script-src 'self' 'wasm-unsafe-eval';", policy)
+            self.assertIn("require-trusted-types-for 'script'", policy)
+        refused = self.driver.execute_script(
+            "try { document.getElementById('message').innerHTML = '<b>x</b>'; return false; }"
+            " catch (e) { return e instanceof TypeError; }")
+        self.assertTrue(refused, "markup from a text was not refused")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('#message b').length"), 0)
+        browser.console_errors(self.driver)  # the refusal is reported; it is the point here
+
     def test_words_typed(self):
         for word in ["<img src=x onerror=window.hit=1>", "<script>window.hit=1</script>",
                      "4k7" + "\u202e" * 50, "9" * 5000, "Ω" * 400]:

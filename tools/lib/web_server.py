@@ -12,7 +12,8 @@ import http.server
 import sys
 
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-          "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+          "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'; "
+          "require-trusted-types-for 'script'; trusted-types page")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
