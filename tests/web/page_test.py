@@ -390,6 +390,22 @@ class Desktop(PageTest):
             "return document.documentElement.scrollHeight + 140"))
         self.driver.save_screenshot(os.path.join(SHOTS, "web.png"))
 
+    def test_no_sideways_scroll_between(self):
+        self.open("#6/white-white-white-white-grey-grey")
+        for width in (600, 768, 900, 1024, 1280, 1600):
+            with self.subTest(width=width):
+                self.driver.set_window_size(width, 900)
+                wait_until(self.driver, lambda d: d.execute_script("return innerWidth") <= width,
+                           "the window did not take its width")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.documentElement.scrollWidth - document.documentElement.clientWidth"),
+                    0)
+                # No option's text runs out of its group.
+                spilled = self.driver.execute_script(
+                    "return [...document.querySelectorAll('fieldset label')].filter(l =>"
+                    " l.scrollWidth > l.clientWidth + 1).map(l => l.textContent)")
+                self.assertEqual(spilled, [])
+
 
 class Clipboard(PageTest):
     def test_copy(self):
