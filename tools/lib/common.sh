@@ -11,6 +11,17 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev googletest libbenchmark-dev g++-ming
 # the compiler named by its version so that it matches the runtimes.
 LLVM_VERSION=14
 FUZZ_PACKAGES=(cmake make "clang-$LLVM_VERSION" "libclang-rt-$LLVM_VERSION-dev")
+# The web page: Debian's clang for wasm32-wasi with its C library, libc++,
+# builtins and linker (and LLVM's archiver, for link-time optimisation),
+# binaryen's wasm-opt.
+WEB_PACKAGES=(cmake make gzip "clang-$LLVM_VERSION" "lld-$LLVM_VERSION" "llvm-$LLVM_VERSION" wasi-libc
+  "libc++-$LLVM_VERSION-dev-wasm32" "libc++abi-$LLVM_VERSION-dev-wasm32"
+  "libclang-rt-$LLVM_VERSION-dev-wasm32" binaryen)
+# Its tests, tools/run web and the benchmark: chromium headless under
+# chromium-driver with python3-selenium; npm for axe-core, unless a node
+# installation brought its own.
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 # With their recommended packages: the X extensions and fonts that Wine loads
 # when it draws (the tests compare what is on the screen).
 WINE_PACKAGES=(wine wine64 fonts-wine xvfb xdotool imagemagick)
@@ -69,6 +80,30 @@ build_windows() {
 build_windows_targets() {
   configure_windows
   cmake --build "$BUILD/windows" -j "$(build_jobs)" --target "$@"
+}
+
+# The web page in $BUILD/web/page: the library in WebAssembly and the
+# page's files.
+build_web() {
+  configure "$BUILD/web" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/wasm32-wasi.cmake" \
+    -DNATIVE_BANDS="$BUILD/native/bands/bands" \
+    -DAXE_JS="$BUILD/web/npm/node_modules/axe-core/axe.min.js"
+  cmake --build "$BUILD/web" -j "$(build_jobs)"
+}
+
+# What the page's tests need besides the page: the native bands to compare
+# with, and axe-core as the lockfile pins it.
+prepare_web_tests() {
+  configure "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$BUILD/native" -j "$(build_jobs)" --target bands
+  local npm_dir="$BUILD/web/npm"
+  mkdir -p "$npm_dir"
+  if ! cmp -s "$ROOT/tests/web/package-lock.json" "$npm_dir/package-lock.json" ||
+    [ ! -f "$npm_dir/node_modules/axe-core/axe.min.js" ]; then
+    cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+  fi
 }
 
 FUZZ_TARGETS=(number_text_fuzz byte_string_fuzz bands_fuzz colour_code_fuzz dialog_template_fuzz

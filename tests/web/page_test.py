@@ -1,0 +1,507 @@
+#!/usr/bin/python3
+"""The web page in a real browser (chromium headless): the lines against
+the native bands, the keyboard, the address, offline, accessibility, the
+layout, and hostile links.
+
+    page_test.py PAGE_FOLDER BANDS AXE_JS SCREENSHOT_FOLDER [unittest arguments]
+"""
+import json
+import os
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from browser import By, shown_lines, wait_ready, wait_until
+
+PAGE, BANDS, AXE, SHOTS = sys.argv[1:5]
+OPENING = ["Resistance: 1.0 k ohm, 5%", "Range: 0.95 k ohm to 1.05 k ohm",
+           "Series: E3 E6 E12 E24 E48 E96 E192", "SMD: 102, 1001, 01B"]
+
+# The colours by the numbers the page gives its options (the library's).
+NUMBER = {name: n for n, name in enumerate(
+    "black brown red orange yellow green blue violet grey white silver gold none pink".split())}
+# The groups a code of each count uses, in band order.
+SLOTS = {1: [], 3: [0, 1, 3], 4: [0, 1, 3, 4], 5: [0, 1, 2, 3, 4], 6: [0, 1, 2, 3, 4, 5]}
+
+
+def bands(*arguments):
+    """What the native bands prints: its standard output and error lines."""
+    done = subprocess.run([BANDS, "--color=never", *arguments], capture_output=True, text=True,
+                          timeout=30)
+    return done.stdout.splitlines(), done.stderr.splitlines()
+
+
+def value_of(reading):
+    """"Resistance: 4.7 k ohm, 5%" -> "4.7 k ohm"."""
+    return reading.removeprefix("Resistance: ").split(",")[0]
+
+
+class PageTest(unittest.TestCase):
+    width, height, dark = 1280, 900, False
+
+    def setUp(self):
+        self.server = browser.Server(PAGE)
+        self.driver = browser.start_browser(self.width, self.height, self.dark)
+        self.open("")
+
+    def tearDown(self):
+        try:
+            # Nothing from anywhere but the page's own folder, and no error.
+            origin = self.server.url
+            for url, document in self.requests:
+                self.assertTrue(url.startswith(origin), f"{document} asked for {url}")
+            self.assertEqual(browser.console_errors(self.driver), [])
+        finally:
+            browser.quit_browser(self.driver)
+            self.server.stop()
+
+    @property
+    def requests(self):
+        if not hasattr(self, "_requests"):
+            self._requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                params = message["params"]
+                document = params.get("documentURL", "")
+                if document.startswith(self.server.url):
+                    self._requests.append((params["request"]["url"], document))
+        return self._requests
+
+    def open(self, fragment):
+        self.driver.get(self.server.url + fragment)
+        wait_ready(self.driver)
+        self.requests  # keep what was asked for so far
+
+    def element(self, id):
+        return self.driver.find_element(By.ID, id)
+
+    def option(self, name, value):
+        return self.driver.find_element(By.CSS_SELECTOR, f'input[name="{name}"][value="{value}"]')
+
+    def click_code(self, colours):
+        """Clicks the band count, then each colour's label, as a person would."""
+        count = len(colours)
+        self.option("bands", count).find_element(By.XPATH, "..").click()
+        for slot, colour in zip(SLOTS[count], colours):
+            self.option(f"slot{slot}", NUMBER[colour]).find_element(By.XPATH, "..").click()
+
+    def type_word(self, word):
+        box = self.element("value")
+        box.clear()
+        box.send_keys(word, Keys.ENTER)
+
+    def fragment(self):
+        return urllib.parse.unquote(self.driver.execute_script("return location.hash"))
+
+
+class NativeTable(PageTest):
+    """The page's lines are the lines the native bands prints."""
+
+    def test_codes_clicked(self):
+        for colours in [
+            ["yellow", "violet", "red", "gold"],
+            ["brown", "black", "black", "brown", "red"],
+            ["orange", "orange", "black", "brown", "blue", "red"],
+            ["yellow", "violet", "pink", "gold"],
+            ["yellow", "violet", "orange"],
+            ["yellow", "blue", "red", "gold"],          # not in E24: the warning
+            ["brown", "black", "black"],                # reads from the other end too
+            ["white", "white", "white", "white", "grey", "grey"],
+            ["black", "black", "brown", "black", "brown"],
+            ["black"],                                  # the zero-ohm band
+        ]:
+            with self.subTest(colours=colours):
+                self.click_code(colours)
+                wait_until(self.driver, lambda d: self.fragment() == f"#{len(colours)}/"
+                           + "-".join(colours), "the address did not follow the click")
+                lines = shown_lines(self.driver)
+                details, _ = bands("--details", *colours)
+                codes, _ = bands("--value", value_of(details[0]))
+                self.assertEqual(lines, details + codes[-1:])
+
+    def take(self, meaning):
+        """Takes the typed word's meaning number `meaning` from the choices."""
+        self.driver.find_elements(By.CSS_SELECTOR, 'input[name="meaning"]')[meaning].click()
+
+    def assert_lines_of_message(self, codes):
+        """The message names the code written, as bands writes it; the lines
+        are those bands prints for those colours, and the markings."""
+        message = self.element("message").text
+        written = [line for line in codes[:-1] if line in message and "cannot" not in line]
+        self.assertEqual(len(written), 1, f"{message!r} against {codes!r}")
+        colours = written[0].split(": ", 1)[1].split()
+        if len(colours) != 4:
+            # Why the four bands it had cannot show it, as bands says.
+            self.assertIn(codes[0].split(": ", 1)[1], message)
+        details, _ = bands("--details", *colours)
+        self.assertEqual(shown_lines(self.driver), details + codes[-1:])
+
+    def test_words_typed(self):
+        # The opening code has four bands and gold, 5%: a value typed
+        # without a tolerance keeps it. Each word: its meanings as the page
+        # offers them (the value first, as typed), and the tolerance its
+        # value is written with.
+        for word, meanings, tolerance in [
+            ("4k7", ["value: Resistance: 4.7 k ohm"], "5%"),
+            ("4.7 kΩ", ["value: Resistance: 4.7 k ohm"], "5%"),
+            ("0.047", ["value: Resistance: 0.047 ohm"], "5%"),
+            ("4.75k 1%", ["value: Resistance: 4.75 k ohm, 1%"], "1%"),
+            ("1M", ["value: Resistance: 1 M ohm"], "5%"),
+            ("0", ["value: Resistance: 0 ohm"], None),
+            ("4700", ["value: Resistance: 4.7 k ohm", "four digits: Resistance: 470 ohm"], "5%"),
+            ("470", ["value: Resistance: 470 ohm", "three digits: Resistance: 47 ohm"], "5%"),
+            # Read as R notation it is the value again: offered once.
+            ("10R", ["value: Resistance: 10 ohm", "EIA-96: Resistance: 1.24 ohm, 1%"], "5%"),
+            ("01C", ["EIA-96: Resistance: 10.0 k ohm, 1%"], "1%"),
+            ("4K7J", ["value: Resistance: 4.7 k ohm, 5%"], "5%"),
+            ("4.7k 1%", ["value: Resistance: 4.7 k ohm, 1%"], "1%"),
+        ]:
+            with self.subTest(word=word):
+                self.open("")
+                self.type_word(word)
+                wait_until(self.driver, lambda d: self.element("message").text, "no message")
+                offered = [label.text for label in
+                           self.driver.find_elements(By.CSS_SELECTOR, "#choices label")]
+                self.assertEqual(offered, meanings if len(meanings) > 1 else [])
+                if word == "0":
+                    self.assertEqual(self.element("message").text, "1 band: black. With 4 bands: "
+                                     "0 ohm is marked by one black band, the zero-ohm link")
+                    self.assertEqual(shown_lines(self.driver), bands("black")[0] + ["SMD: 0R, 000"])
+                    continue
+                value = value_of(meanings[0].split(": ", 1)[1])
+                codes, _ = bands("--value", value, "--tolerance", tolerance)
+                self.assert_lines_of_message(codes)
+                # The readings as a marking are among bands' readings of the word.
+                readings, _ = bands(word)
+                for marking in meanings:
+                    if not marking.startswith("value: "):
+                        self.assertIn(marking if len(readings) > 1 else marking.split(": ", 1)[1],
+                                      readings)
+                if len(meanings) > 1:
+                    # Taking the last reading instead: its value, the tolerance it states.
+                    self.take(len(meanings) - 1)
+                    wait_until(self.driver, lambda d: d.find_elements(
+                        By.CSS_SELECTOR, 'input[name="meaning"]')[-1].is_selected(), "not taken")
+                    reading = meanings[-1].split(": ", 1)[1]
+                    codes, _ = bands("--value", value_of(reading), "--tolerance",
+                                     reading.split(", ")[1] if ", " in reading else "5%")
+                    self.assert_lines_of_message(codes)
+
+    def test_words_refused(self):
+        for word in ["4,7k", "1m", "-5", "1T"]:
+            with self.subTest(word=word):
+                self.open("")
+                self.type_word(word)
+                wait_until(self.driver, lambda d: self.element("message").text, "no message")
+                _, errors = bands("--value", word)
+                self.assertEqual(errors, [f'bands: value "{word}": {self.element("message").text}'])
+                self.assertEqual(shown_lines(self.driver), OPENING)
+
+    def test_typed_value_not_standard(self):
+        # A typed value is no misread colour: it is only not a standard value.
+        self.type_word("2k1")
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 2.1 k ohm, 5%",
+                   "the value did not read")
+        self.assertIn("Not a standard value of E24, the series of a 5% tolerance: the nearest are "
+                      "2 k ohm and 2.2 k ohm", shown_lines(self.driver))
+        self.assertFalse(any("misread" in line for line in shown_lines(self.driver)))
+
+
+class Keyboard(PageTest):
+    def active(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement; return [e.id, e.name, e.value, e.type]")
+
+    def tab_to(self, name, limit=30):
+        for _ in range(limit):
+            if self.active()[1] == name:
+                return
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.fail(f"Tab never reached {name}")
+
+    def test_walk(self):
+        self.tab_to("bands")
+        self.assertEqual(self.active()[2], "4")
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)  # 5 bands
+        wait_until(self.driver, lambda d: self.fragment() == "#5/brown-black-black-red-gold",
+                   "the arrow did not choose 5 bands")
+        self.assertEqual(shown_lines(self.driver)[0], "Resistance: 10.0 k ohm, 5%")
+        # Tab goes group by group; the coefficient is not in use at 5 bands.
+        visited = []
+        for _ in range(5):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.active()[1])
+        self.assertEqual(visited, ["slot0", "slot1", "slot2", "slot3", "slot4"])
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertNotEqual(self.active()[1], "slot5")
+        # Back to the first digit, and an arrow within it.
+        for _ in range(5):
+            self.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.active()[1], "slot0")
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        wait_until(self.driver, lambda d: self.fragment() == "#5/red-black-black-red-gold",
+                   "the arrow did not move within the group")
+        outline = self.driver.execute_script(
+            "return getComputedStyle(document.activeElement).outlineStyle")
+        self.assertNotEqual(outline, "none", "the focus is not visible")
+        # Enter in the value box.
+        self.tab_to("value")
+        self.driver.switch_to.active_element.send_keys("4k7", Keys.ENTER)
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 4.70 k ohm, 5%",
+                   "Enter did not apply the value")
+
+
+class Address(PageTest):
+    def test_round_trip(self):
+        self.assertEqual(self.fragment(), "#4/brown-black-red-gold")
+        self.click_code(["orange", "orange", "black", "brown", "blue", "red"])
+        wait_until(self.driver, lambda d: self.fragment() == "#6/orange-orange-black-brown-blue-red",
+                   "the address did not follow")
+        six = shown_lines(self.driver)
+        self.type_word("4k7")
+        wait_until(self.driver, lambda d: self.fragment() == "#6/yellow-violet-black-brown-blue-red/4k7",
+                   "the typed value is not in the address")
+        typed = shown_lines(self.driver)
+        # Back and forward.
+        self.driver.back()
+        wait_until(self.driver, lambda d: self.fragment() == "#6/orange-orange-black-brown-blue-red"
+                   and shown_lines(d) == six, "back did not show the code before")
+        self.assertTrue(self.option("slot0", NUMBER["orange"]).is_selected())
+        self.driver.forward()
+        wait_until(self.driver, lambda d: shown_lines(d) == typed, "forward did not come back")
+        # A link opened anew shows the same code and the word typed.
+        link = self.driver.current_url
+        self.driver.get("about:blank")
+        self.driver.get(link)
+        wait_ready(self.driver)
+        self.assertEqual(shown_lines(self.driver), typed)
+        self.assertEqual(self.element("value").get_attribute("value"), "4k7")
+        self.assertTrue(self.option("slot5", NUMBER["red"]).is_selected())
+
+    def test_links_opened(self):
+        for fragment, reading in [
+            ("#4/yellow-violet-red-gold", "Resistance: 4.7 k ohm, 5%"),
+            ("#4/YE-VT-RD-GD", "Resistance: 4.7 k ohm, 5%"),
+            ("#1/black", "Resistance: 0 ohm"),
+            ("#3/yellow-violet-orange", "Resistance: 47 k ohm, 20%"),
+            ("#4/yellow-violet-red-gold/4700", "Resistance: 4.7 k ohm, 5%"),
+            ("#4/yellow-violet-brown-gold/4700", "Resistance: 470 ohm, 5%"),
+            # The code is the link's; the word is offered, no meaning taken.
+            ("#4/brown-black-red-gold/4700", "Resistance: 1.0 k ohm, 5%"),
+        ]:
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                self.assertEqual(shown_lines(self.driver)[0], reading)
+                if fragment.endswith("/4700"):
+                    self.assertEqual(self.element("value").get_attribute("value"), "4700")
+                    taken = [m.is_selected() for m in self.driver.find_elements(
+                        By.CSS_SELECTOR, 'input[name="meaning"]')]
+                    self.assertEqual(taken, {"4.7": [True, False], "470": [False, True]}.get(
+                        reading.split()[1], [False, False]))
+
+
+class Offline(PageTest):
+    def test_after_the_server_stops(self):
+        wait_until(self.driver, lambda d: d.execute_script(
+            "return !!navigator.serviceWorker.controller"), "no service worker took the page")
+        self.server.stop()
+        self.driver.refresh()
+        wait_ready(self.driver)
+        self.assertEqual(shown_lines(self.driver), OPENING)
+        self.click_code(["yellow", "violet", "red", "gold"])
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 4.7 k ohm, 5%",
+                   "offline, a click did not read")
+        self.type_word("01C")
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 10 k ohm, 1%",
+                   "offline, a typed marking did not read")
+
+
+class Accessibility(PageTest):
+    def scan(self):
+        with open(AXE, encoding="utf-8") as file:
+            self.driver.execute_script(file.read())
+        result = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then(r => done([r.passes.length,"
+            " r.violations.map(v => [v.id, v.impact, v.nodes.length])]),"
+            " e => done([0, [['axe failed', String(e), 0]]]))")
+        passes, result = result
+        self.assertGreater(passes, 10, "axe-core checked next to nothing")
+        print(f"axe-core ({'dark' if self.dark else 'light'}): {result or 'no violation'}",
+              file=sys.stderr)
+        return [v for v in result if v[1] in ("serious", "critical") or v[0] == "axe failed"]
+
+    def test_no_serious_violation(self):
+        self.assertEqual(self.scan(), [])
+        self.element("codes").click()
+        self.type_word("4,7k")  # a message shown
+        self.assertEqual(self.scan(), [])
+
+
+class AccessibilityDark(Accessibility):
+    dark = True
+
+
+class Phone(PageTest):
+    width, height = 390, 844
+
+    def test_no_sideways_scroll(self):
+        for fragment in ["", "#6/white-white-white-white-grey-grey", "#1/black"]:
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                self.element("codes").click()
+                self.type_word("x" * 300)
+                wait_until(self.driver, lambda d: self.element("message").text, "no message")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.documentElement.scrollWidth - document.documentElement.clientWidth"),
+                    0)
+        # Touch targets of at least 24 px: the labels, with the options in them.
+        small = self.driver.execute_script(
+            "return [...document.querySelectorAll('label, button, input:not(label input)')]"
+            ".map(e => [e.outerHTML.slice(0, 60), e.getBoundingClientRect()])"
+            ".filter(([, r]) => r.width && (r.width < 24 || r.height < 24)).map(([h]) => h)")
+        self.assertEqual(small, [])
+
+    def test_screenshot(self):
+        self.open("#4/yellow-violet-red-gold")
+        self.element("codes").click()
+        self.driver.set_window_size(self.width, self.driver.execute_script(
+            "return document.documentElement.scrollHeight + 140"))
+        self.driver.save_screenshot(os.path.join(SHOTS, "web-phone.png"))
+
+
+class Desktop(PageTest):
+    def test_screenshot(self):
+        self.click_code(["yellow", "violet", "black", "brown", "gold"])
+        self.type_word("4k75")
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 4.75 k ohm, 5%",
+                   "the value did not read")
+        self.element("codes").click()
+        # Groups side by side.
+        tops = self.driver.execute_script(
+            "return [...document.querySelectorAll('fieldset')].map(f => f.getBoundingClientRect().top)")
+        self.assertEqual(len(set(tops)), 1, "the groups are not side by side")
+        self.driver.set_window_size(self.width, self.driver.execute_script(
+            "return document.documentElement.scrollHeight + 140"))
+        self.driver.save_screenshot(os.path.join(SHOTS, "web.png"))
+
+    def test_no_sideways_scroll_between(self):
+        self.open("#6/white-white-white-white-grey-grey")
+        for width in (600, 768, 900, 1024, 1280, 1600):
+            with self.subTest(width=width):
+                self.driver.set_window_size(width, 900)
+                wait_until(self.driver, lambda d: d.execute_script("return innerWidth") <= width,
+                           "the window did not take its width")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.documentElement.scrollWidth - document.documentElement.clientWidth"),
+                    0)
+                # No option's text runs out of its group.
+                spilled = self.driver.execute_script(
+                    "return [...document.querySelectorAll('fieldset label')].filter(l =>"
+                    " l.scrollWidth > l.clientWidth + 1).map(l => l.textContent)")
+                self.assertEqual(spilled, [])
+
+
+class Clipboard(PageTest):
+    def test_copy(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open("#4/yellow-blue-red-gold")
+        self.element("copy").click()
+        wait_until(self.driver, lambda d: self.element("message").text == "Copied.", "not copied")
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0](String(e)))")
+        # The colours and the lines, as the resistor window copies them.
+        self.assertEqual(copied.split("\r\n"), [
+            "Bands: yellow blue red gold",
+            "Resistance: 4.6 k ohm, 5%",
+            "Range: 4.37 k ohm to 4.83 k ohm",
+            "Series: none",
+            "Not in E24, the series of a 5% tolerance: the nearest standard values are 4.3 k ohm "
+            "and 4.7 k ohm; a colour may be misread",
+            "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet seen as blue: "
+            "poor light or faded paint)",
+            "Perhaps misread: orange blue red gold, 3.6 k ohm, 5% (band 1 orange seen as yellow: "
+            "poor light or faded paint)",
+            "SMD: 462, 4601",
+            ""])
+
+
+class Hostile(PageTest):
+    def assert_harmless(self):
+        self.assertIsNone(self.driver.execute_script("return window.hit"))
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('img, iframe, object, embed, script:not([src])').length"), 0)
+
+    def test_links(self):
+        for fragment in [
+            "#<img src=x onerror=window.hit=1>",
+            "#%3Cimg%20src%3Dx%20onerror%3Dwindow.hit%3D1%3E",
+            "#4/<svg onload=window.hit=1>-red-red-red",
+            "#4/yellow-violet-red-gold/<img src=x onerror=window.hit=1>",
+            "#4/gold-red-violet-yellow",
+            "#7/red-red-red-red-red-red-red",
+            "#%E0%A4%A",
+            "#" + "4/red-" * 3000,
+            "#javascript:window.hit=1",
+        ]:
+            with self.subTest(fragment=fragment[:60]):
+                self.driver.get("about:blank")
+                self.open(fragment)
+                self.assert_harmless()
+                lines = shown_lines(self.driver)
+                message = self.element("message").text
+                if "/yellow-violet-red-gold/" in fragment:
+                    self.assertEqual(lines[0], "Resistance: 4.7 k ohm, 5%")
+                    self.assertIn("<img src=x onerror=window.hit=1>", message)
+                else:
+                    # The opening code, and why the link shows no code.
+                    self.assertEqual(lines, OPENING)
+                    self.assertTrue(message.startswith("The link "), message)
+                # Still working.
+                self.click_code(["yellow", "violet", "red", "gold"])
+                wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 4.7 k ohm, 5%",
+                           "the page stopped working")
+        self.open("#4/gold-red-violet-yellow")
+        self.assertEqual(self.element("message").text,
+                         'The link "4/gold-red-violet-yellow" shows no code: band 1 of 4 (first '
+                         'digit): gold is not offered; choose black, brown, red, orange, yellow, '
+                         'green, blue, violet, grey, white; here is the opening code.')
+
+    def test_policy(self):
+        # The policy, from the page and from the server: only the page's own
+        # files, and no text is ever taken as markup (Trusted Types).
+        meta = self.driver.find_element(
+            By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]').get_attribute("content")
+        header = self.driver.execute_async_script(
+            "fetch('./').then(r => arguments[0](r.headers.get('Content-Security-Policy')))")
+        for policy in (meta, header):
+            self.assertIn("default-src 'self'", policy)
+            self.assertIn("script-src 'self' 'wasm-unsafe-eval';", policy)
+            self.assertIn("require-trusted-types-for 'script'", policy)
+        refused = self.driver.execute_script(
+            "try { document.getElementById('message').innerHTML = '<b>x</b>'; return false; }"
+            " catch (e) { return e instanceof TypeError; }")
+        self.assertTrue(refused, "markup from a text was not refused")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('#message b').length"), 0)
+        browser.console_errors(self.driver)  # the refusal is reported; it is the point here
+
+    def test_words_typed(self):
+        for word in ["<img src=x onerror=window.hit=1>", "<script>window.hit=1</script>",
+                     "4k7" + "\u202e" * 50, "9" * 5000, "Ω" * 400]:
+            with self.subTest(word=word[:40]):
+                self.type_word(word)
+                wait_until(self.driver, lambda d: self.element("message").text, "no message")
+                self.assert_harmless()
+                self.assertLess(len(self.element("message").text), 600)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], *sys.argv[5:]], verbosity=2)
