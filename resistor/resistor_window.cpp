@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include "band_colour.h"
 #include "byte_string.h"
 #include "colour_code/colours.h"
+#include "colour_code/wording.h"
 #include "resistor_drawing.h"
 #include "resistor_logic.h"
 #include "toolkit.h"
@@ -21,6 +21,7 @@ namespace {
 using enum ControlKind;
 using namespace resistor_ids;
 using colour_code::Colour;
+using colour_code::Role;
 using resistor::Selection;
 using enum resistor::Slot;
 
@@ -29,8 +30,8 @@ using enum resistor::Slot;
 enum class RowKind : std::uint8_t {
   Control,    // a classic control: frame, label or push button
   Changing,   // a control whose content changes: edit box, drawing, text line
-  BandGroup,  // a frame and under it one painted option per colour its slot
-              // offers, 10 units apart, the opening colour checked
+  BandGroup,  // a frame and under it one painted option per colour its
+              // role offers, 10 units apart, the opening colour checked
   CheckStep,  // check one option of an identifier range, uncheck the others
   LimitStep,  // the most characters the user may type or paste into an edit box
 };
@@ -99,26 +100,18 @@ constexpr Row CheckOption(int checked, int first, int last) {
 
 using enum Colour;
 
-// The options of each band group, top to bottom; every colour of the
-// group's role once (the window tests hold them to the library's roles).
-constexpr Colour DigitOptions[] = {Black, Brown, Red,    Orange, Yellow,
-                                   Green, Blue,  Violet, Grey,   White};
-constexpr Colour MultiplierOptions[] = {Black,  Brown, Red,   Orange, Yellow, Green, Blue,
-                                        Violet, Grey,  White, Silver, Gold,   Pink};
-constexpr Colour ToleranceOptions[] = {None,   Brown,  Red,  Green,  Blue, Violet,
-                                       Orange, Yellow, Grey, Silver, Gold};
-constexpr Colour CoefficientOptions[] = {Black, Brown, Red,    Orange, Yellow,
-                                         Green, Blue,  Violet, Grey};
-
+// Each band group offers the colours of its role, in the library's order
+// (the tolerances narrowest first), one option each.
 struct BandGroup {
   int frame;  // the options follow it: frame + 1, frame + 2, ...
-  std::span<const Colour> options;
+  Role role;
+  std::span<const Colour> Options() const { return colour_code::RoleColours(role); }
 };
 // By slot: three digits, multiplier, tolerance, coefficient.
 constexpr BandGroup BandGroups[resistor::SlotCount] = {
-    {FirstDigitGroup, DigitOptions},    {SecondDigitGroup, DigitOptions},
-    {ThirdDigitGroup, DigitOptions},    {MultiplierGroup, MultiplierOptions},
-    {ToleranceGroup, ToleranceOptions}, {CoefficientGroup, CoefficientOptions},
+    {FirstDigitGroup, Role::Digit},    {SecondDigitGroup, Role::Digit},
+    {ThirdDigitGroup, Role::Digit},    {MultiplierGroup, Role::Multiplier},
+    {ToleranceGroup, Role::Tolerance}, {CoefficientGroup, Role::Coefficient},
 };
 
 // The most characters the value box takes: far more than any value or
@@ -126,7 +119,7 @@ constexpr BandGroup BandGroups[resistor::SlotCount] = {
 constexpr int ValueBoxLimit = 100;
 
 // Dialog units; the dialog is centred on the screen.
-constexpr int DialogWidth = 345, DialogHeight = 376;
+constexpr int DialogWidth = 402, DialogHeight = 376;
 
 // clang-format off
 constexpr Row ResistorWindow[] = {
@@ -138,68 +131,66 @@ constexpr Row ResistorWindow[] = {
     Control(OptionButton, CountGroup + 4, "6 bands"_text,        10,  47,  50,  10, DefaultStyle),
     Control(OptionButton, CountGroup + 5, "Zero-ohm"_text,       10,  57,  50,  10, DefaultStyle),
     CheckOption(CountGroup + 2, CountGroup + 1, CountGroup + 5),
-    Changing(Drawing, Picture, {},                               70,   8, 270,  62, PictureStyle, 0),
+    Changing(Drawing, Picture, {},                               70,   8, 327,  62, PictureStyle, 0),
 
+    // Each group as wide as its longest option ("Orange ±0.05%", "Brown 100
+    // ppm/K") needs beside the option's circle, at any DPI.
     //           slot             id                text                        x    y   w  opening
     BandGroupRow(FirstDigit,      FirstDigitGroup,  "&1st digit"_text,           5,  75, 55, Brown),
     BandGroupRow(SecondDigit,     SecondDigitGroup, "&2nd digit"_text,          60,  75, 55, Black),
     BandGroupRow(ThirdDigit,      ThirdDigitGroup,  "&3rd digit"_text,         115,  75, 55, Black),
-    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 55, Red),
-    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         225,  75, 55, Gold),
-    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      280,  75, 60, Brown),
+    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 68, Red),
+    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         238,  75, 76, Gold),
+    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      314,  75, 83, Brown),
 
     Control(Label, ValueLabel, "&Value or marking:"_text,         5, 228,  68,  10, LabelStartingGroup),
     Changing(EditBox, ValueBox, {},                              75, 226, 100,  13, ValueBoxStyle, WS_EX_CLIENTEDGE),
     LimitText(ValueBox, ValueBoxLimit),
     Control(PushButton, ApplyButton, "&Apply"_text,             180, 225,  50,  15, GroupTabStyle),
-    Changing(TextLine, StatusLine, {},                            5, 244, 335,  24, LineStyle, 0),
-    Changing(TextLine, ReadingText, {},                           5, 272, 335,  10, LineStyle, 0),
-    Changing(TextLine, RangeText, {},                             5, 282, 335,  10, LineStyle, 0),
-    Changing(TextLine, SeriesText, {},                            5, 292, 335,  10, LineStyle, 0),
-    Changing(TextLine, WarningText, {},                           5, 302, 335,  20, LineStyle, 0),
-    Changing(TextLine, OtherEndText, {},                          5, 322, 335,  20, LineStyle, 0),
-    Changing(TextLine, MarkingsText, {},                          5, 342, 335,  10, LineStyle, 0),
-    Control(PushButton, CopyButton, "&Copy"_text,               230, 356,  50,  15, GroupTabStyle),
-    Control(PushButton, IDCANCEL, "C&lose"_text,                290, 356,  50,  15, GroupTabStyle),
+    Changing(TextLine, StatusLine, {},                            5, 244, 392,  24, LineStyle, 0),
+    Changing(TextLine, ReadingText, {},                           5, 272, 392,  10, LineStyle, 0),
+    Changing(TextLine, RangeText, {},                             5, 282, 392,  10, LineStyle, 0),
+    Changing(TextLine, SeriesText, {},                            5, 292, 392,  10, LineStyle, 0),
+    Changing(TextLine, WarningText, {},                           5, 302, 392,  20, LineStyle, 0),
+    Changing(TextLine, OtherEndText, {},                          5, 322, 392,  20, LineStyle, 0),
+    Changing(TextLine, MarkingsText, {},                          5, 342, 392,  10, LineStyle, 0),
+    Control(PushButton, CopyButton, "&Copy"_text,               287, 356,  50,  15, GroupTabStyle),
+    Control(PushButton, IDCANCEL, "C&lose"_text,                347, 356,  50,  15, GroupTabStyle),
 };
 // clang-format on
 
 // ---- Building ------------------------------------------------------------------
 
-// The options' names as printed on them.
-ByteView OptionText(Colour colour) {
-  static constexpr ByteView Names[colour_code::ColourCount] = {
-      "Black"_text,  "Brown"_text, "Red"_text,    "Orange"_text, "Yellow"_text,
-      "Green"_text,  "Blue"_text,  "Violet"_text, "Grey"_text,   "White"_text,
-      "Silver"_text, "Gold"_text,  "None"_text,   "Pink"_text,
-  };
-  return Names[static_cast<int>(colour)];
+// An option's text: the colour's name and what it means in the role,
+// "Red 2", "Red ×100", "Gold ±5%", "Red 50 ppm/K". A blank ends it: a
+// disabled option's text is drawn into a bitmap as wide as the text, and
+// the last letter's ink may reach past that width ("Browr"); the blank
+// leaves it room.
+colour_code::Text OptionText(Colour colour, Role role) {
+  const std::string_view name = colour_code::Info(colour).name;
+  colour_code::Text text;
+  text += static_cast<char>(name[0] - 'a' + 'A');
+  text += std::string_view(name.data() + 1, name.size() - 1);
+  text += ' ';
+  text += colour_code::RoleMeaning(colour, role);
+  return text += ' ';
 }
 
-std::int32_t ColourOf(const std::optional<Rgb>& rgb) {
-  return rgb ? MakeColor(rgb->red, rgb->green, rgb->blue) : ColorSystem;
-}
+std::int32_t ColourOf(colour_code::Rgb rgb) { return MakeColor(rgb.red, rgb.green, rgb.blue); }
 
-// Options are painted as in the five- and four-band windows; pink, which
-// they do not offer, in its paint with black text.
+// Options are painted as the drawing paints their bands, with text that
+// reads on the paint.
 void PaintOption(HWND dialog, int identifier, Colour colour) {
-  if (colour == Pink) {
-    const colour_code::Rgb paint = colour_code::Info(Pink).paint;
-    SetControlColors(dialog, identifier, MakeColor(0, 0, 0),
-                     MakeColor(paint.red, paint.green, paint.blue));
-    return;
-  }
-  const BandColourInfo& info = ColourInfo(static_cast<BandColour>(colour));
-  if (info.background) {
-    SetControlColors(dialog, identifier, ColourOf(info.textColour), ColourOf(info.background));
-  }
+  SetControlColors(dialog, identifier, ColourOf(colour_code::Ink(colour)),
+                   ColourOf(colour_code::Info(colour).paint));
 }
 
 // Options are 10 units high and 10 units narrower than their frame, 12
 // units under its top and 5 in from its left.
 void AddBandGroup(HWND dialog, const Row& row) {
   const BandGroup& group = BandGroups[row.slot];
-  const int count = static_cast<int>(group.options.size());
+  const std::span<const Colour> options = group.Options();
+  const int count = static_cast<int>(options.size());
   HWND frame = AddDialogControl(dialog, Frame, row.identifier, row.text, row.x, row.y, row.width,
                                 15 + 10 * count, DefaultStyle, 0);
   // The frame ends the option group before it, so that the arrow keys wrap
@@ -211,10 +202,10 @@ void AddBandGroup(HWND dialog, const Row& row) {
   }
   int opening = row.identifier + 1;
   for (int i = 0; i < count; ++i) {
-    const Colour colour = group.options[i];
-    AddDialogControl(dialog, OptionButton, row.identifier + 1 + i, OptionText(colour), row.x + 5,
-                     row.y + 12 + 10 * i, row.width - 10, 10,
-                     i == 0 ? FirstOptionStyle : DefaultStyle, 0);
+    const Colour colour = options[i];
+    AddUnicodeControl(dialog, OptionButton, row.identifier + 1 + i,
+                      OptionText(colour, group.role).View(), row.x + 5, row.y + 12 + 10 * i,
+                      row.width - 10, 10, i == 0 ? FirstOptionStyle : DefaultStyle, 0);
     PaintOption(dialog, row.identifier + 1 + i, colour);
     if (colour == row.colour) opening = row.identifier + 1 + i;
   }
@@ -261,9 +252,9 @@ Selection ReadSelection(HWND dialog) {
   }
   for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
       if (GetCheckState(dialog, group.frame + 1 + static_cast<int>(i)) == BST_CHECKED) {
-        selection.slots[slot] = group.options[i];
+        selection.slots[slot] = group.Options()[i];
       }
     }
   }
@@ -279,9 +270,9 @@ void CheckSelection(HWND dialog, const Selection& selection) {
   }
   for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
-    const int last = group.frame + static_cast<int>(group.options.size());
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
-      if (group.options[i] == selection.slots[slot]) {
+    const int last = group.frame + static_cast<int>(group.Options().size());
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
+      if (group.Options()[i] == selection.slots[slot]) {
         CheckOptionInRange(dialog, group.frame + 1, last, group.frame + 1 + static_cast<int>(i));
       }
     }
@@ -296,10 +287,10 @@ void EnableGroups(HWND dialog, std::size_t bands) {
     const bool used = resistor::SlotUsed(bands, slot);
     if (used == (IsWindowEnabled(GetDlgItem(dialog, group.frame)) != FALSE)) continue;
     EnableControl(dialog, group.frame, used);
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
       const int identifier = group.frame + 1 + static_cast<int>(i);
       if (used) {
-        PaintOption(dialog, identifier, group.options[i]);
+        PaintOption(dialog, identifier, group.Options()[i]);
       } else {
         SetControlColors(dialog, identifier, ColorSystem, ColorSystem);
       }
@@ -357,7 +348,7 @@ bool IsBandOption(int identifier) {
   if (identifier > CountGroup && identifier <= CountGroup + 5) return true;
   for (const BandGroup& group : BandGroups) {
     if (identifier > group.frame &&
-        identifier <= group.frame + static_cast<int>(group.options.size())) {
+        identifier <= group.frame + static_cast<int>(group.Options().size())) {
       return true;
     }
   }

@@ -43,17 +43,29 @@ constexpr int ThreeBands = 101, FourBands = 102, FiveBands = 103, SixBands = 104
 using enum colour_code::Colour;
 using colour_code::Colour;
 
-// What each group offers, top to bottom, as the option texts read.
-const std::vector<std::string> DigitNames = {"Black", "Brown", "Red",    "Orange", "Yellow",
-                                             "Green", "Blue",  "Violet", "Grey",   "White"};
-const std::vector<std::string> MultiplierNames = {"Black",  "Brown", "Red",    "Orange", "Yellow",
-                                                  "Green",  "Blue",  "Violet", "Grey",   "White",
-                                                  "Silver", "Gold",  "Pink"};
-const std::vector<std::string> ToleranceNames = {"None", "Brown",  "Red",    "Green",
-                                                 "Blue", "Violet", "Orange", "Yellow",
-                                                 "Grey", "Silver", "Gold"};
-const std::vector<std::string> CoefficientNames = {"Black", "Brown", "Red",    "Orange", "Yellow",
-                                                   "Green", "Blue",  "Violet", "Grey"};
+// What each group offers, top to bottom, as the options read (each text
+// ends in a blank, not written here): the colour and what it means in the
+// role, from IEC 60062; the tolerances narrowest first. × and ± in UTF-8.
+#define TIMES " \xC3\x97"
+#define PLUS_MINUS " \xC2\xB1"
+const std::vector<std::string> DigitNames = {"Black 0",  "Brown 1", "Red 2",  "Orange 3",
+                                             "Yellow 4", "Green 5", "Blue 6", "Violet 7",
+                                             "Grey 8",   "White 9"};
+const std::vector<std::string> MultiplierNames = {
+    "Black" TIMES "1",    "Brown" TIMES "10",   "Red" TIMES "100",     "Orange" TIMES "1k",
+    "Yellow" TIMES "10k", "Green" TIMES "100k", "Blue" TIMES "1M",     "Violet" TIMES "10M",
+    "Grey" TIMES "100M",  "White" TIMES "1G",   "Silver" TIMES "0.01", "Gold" TIMES "0.1",
+    "Pink" TIMES "0.001"};
+const std::vector<std::string> ToleranceNames = {
+    "Grey" PLUS_MINUS "0.01%",  "Yellow" PLUS_MINUS "0.02%", "Orange" PLUS_MINUS "0.05%",
+    "Violet" PLUS_MINUS "0.1%", "Blue" PLUS_MINUS "0.25%",   "Green" PLUS_MINUS "0.5%",
+    "Brown" PLUS_MINUS "1%",    "Red" PLUS_MINUS "2%",       "Gold" PLUS_MINUS "5%",
+    "Silver" PLUS_MINUS "10%",  "None" PLUS_MINUS "20%"};
+const std::vector<std::string> CoefficientNames = {
+    "Black 250 ppm/K", "Brown 100 ppm/K", "Red 50 ppm/K",   "Orange 15 ppm/K", "Yellow 25 ppm/K",
+    "Green 20 ppm/K",  "Blue 10 ppm/K",   "Violet 5 ppm/K", "Grey 1 ppm/K"};
+#undef TIMES
+#undef PLUS_MINUS
 
 struct Group {
   int frame;
@@ -70,12 +82,16 @@ const Group Groups[] = {
     {CoefficientGroup, "Temp. co&eff.", &CoefficientNames, colour_code::Role::Coefficient},
 };
 
-// The option of `group` that shows `name`.
+// The colour's name in an option's text: its first word.
+std::string NameIn(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+// The option of `group` whose colour is `name` ("Brown").
 int OptionOf(int frame, const std::string& name) {
   for (const Group& group : Groups) {
     if (group.frame != frame) continue;
-    const auto at = std::find(group.names->begin(), group.names->end(), name);
-    if (at != group.names->end()) return frame + 1 + static_cast<int>(at - group.names->begin());
+    for (std::size_t i = 0; i < group.names->size(); ++i) {
+      if (NameIn((*group.names)[i]) == name) return frame + 1 + static_cast<int>(i);
+    }
   }
   ADD_FAILURE() << "no option " << name << " in group " << frame;
   return 0;
@@ -163,7 +179,7 @@ class ResistorWindow : public DialogTest {
         if (group.frame != frame) continue;
         for (std::size_t i = 0; i < group.names->size(); ++i) {
           if (Checked(frame + 1 + static_cast<int>(i)))
-            colours.push_back(ColourNamed((*group.names)[i]));
+            colours.push_back(ColourNamed(NameIn((*group.names)[i])));
         }
       }
     }
@@ -197,17 +213,15 @@ TEST_F(ResistorWindow, CountAndGroupsOfferExactlyTheirRolesColours) {
     for (std::size_t i = 0; i < count; ++i) {
       HWND option = Control(group.frame + 1 + static_cast<int>(i));
       ASSERT_NE(option, nullptr);
-      EXPECT_EQ(TextOf(option), (*group.names)[i]);
+      EXPECT_EQ(TextOf(option), (*group.names)[i] + " ");
       EXPECT_EQ(GetWindowLongPtrA(option, GWL_STYLE) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
     }
     // No option past the last.
     EXPECT_EQ(Control(group.frame + 1 + static_cast<int>(count)), nullptr);
-    // The same colours as the library's role, each once.
+    // The colours of the library's role, in its order.
     std::vector<Colour> shown, role;
-    for (const std::string& name : *group.names) shown.push_back(ColourNamed(name));
+    for (const std::string& name : *group.names) shown.push_back(ColourNamed(NameIn(name)));
     for (Colour colour : colour_code::RoleColours(group.role)) role.push_back(colour);
-    std::sort(shown.begin(), shown.end());
-    std::sort(role.begin(), role.end());
     EXPECT_EQ(shown, role);
   }
   EXPECT_EQ(ClassName(Control(Picture)), "Static");
@@ -479,7 +493,7 @@ struct KeyStep {
 TEST_F(ResistorWindow, KeyboardWalkFollowsTheHandWrittenTable) {
   const int brown1 = FirstDigitGroup + 2, black2 = SecondDigitGroup + 1;
   const int black3 = ThirdDigitGroup + 1, red = MultiplierGroup + 3;
-  const int gold = ToleranceGroup + 11, brownCoefficient = CoefficientGroup + 2;
+  const int gold = OptionOf(ToleranceGroup, "Gold"), brownCoefficient = CoefficientGroup + 2;
   const KeyStep steps[] = {
       // Four bands: the third digit and the coefficient are skipped.
       {"Tab", brown1, 0},
@@ -676,7 +690,7 @@ TEST_F(ResistorWindow, TheDrawingShowsEveryBandInItsPaintInItsPlace) {
   }
 }
 
-// ---- the layout at the display's DPI --------------------------------------------------------
+// ---- the options' paints and texts on the screen ----------------------------------------
 
 // A font like the dialog's, at this display's DPI (the driver is DPI-aware).
 HFONT DialogFont() {
@@ -686,6 +700,162 @@ HFONT DialogFont() {
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
                      L"MS Sans Serif");
 }
+
+// The pixels an option's circle and the gap after it take before its text,
+// in a device context with the dialog's font: the larger of what Windows
+// leaves (the check mark's width and 4) and what Wine does (12 pixels at
+// 96 DPI and 1, then half a "0").
+int OptionCircleRoom(HDC dc) {
+  int zero = 0;
+  GetCharWidth32W(dc, L'0', L'0', &zero);
+  return std::max(GetSystemMetrics(SM_CXMENUCHECK) + 4,
+                  12 * GetDeviceCaps(dc, LOGPIXELSX) / 96 + 1 + zero / 2 + 1);
+}
+
+// The colours of a rectangle of the screen.
+class ScreenPixels {
+ public:
+  explicit ScreenPixels(const RECT& rect)
+      : width_(rect.right - rect.left), height_(rect.bottom - rect.top) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width_, height_);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width_, height_, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    quads_.resize(static_cast<std::size_t>(width_) * height_);
+    GetDIBits(memory, bitmap, 0, height_, quads_.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  COLORREF At(int x, int y) const {
+    const RGBQUAD& q = quads_[static_cast<std::size_t>(y) * width_ + x];
+    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+  }
+  // The rightmost column with a pixel other than `background`, or -1.
+  int RightmostOtherThan(COLORREF background) const {
+    for (int x = width_ - 1; x >= 0; --x) {
+      for (int y = 0; y < height_; ++y) {
+        if (At(x, y) != background) return x;
+      }
+    }
+    return -1;
+  }
+  // How many pixels in columns `from` onwards are exactly `colour`.
+  int CountFrom(int from, COLORREF colour) const {
+    int count = 0;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = from; x < width_; ++x) count += At(x, y) == colour;
+    }
+    return count;
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_, height_;
+  std::vector<RGBQUAD> quads_;
+};
+
+COLORREF InkOf(Colour colour) {
+  const colour_code::Rgb rgb = colour_code::Ink(colour);
+  return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+// Every option of every group, with its colour.
+struct Option {
+  int identifier;
+  Colour colour;
+  std::string text;
+};
+std::vector<Option> AllOptions() {
+  std::vector<Option> options;
+  for (const Group& group : Groups) {
+    for (std::size_t i = 0; i < group.names->size(); ++i) {
+      options.push_back({group.frame + 1 + static_cast<int>(i),
+                         ColourNamed(NameIn((*group.names)[i])), (*group.names)[i]});
+    }
+  }
+  return options;
+}
+
+// The option's background on the screen, at its right end past its text.
+COLORREF OptionBackground(HWND option) {
+  RECT rect;
+  GetWindowRect(option, &rect);
+  return ScreenPixel({rect.right - 2, (rect.top + rect.bottom) / 2});
+}
+
+// Every option in its band's paint, the paint the drawing gives the band
+// (the drawing's test holds those to the library), and its text in the
+// library's ink for that paint: a grey option grey, none the bare body.
+// The options of unused groups in the button face.
+TEST_F(ResistorWindow, OptionsArePaintedAsTheDrawingPaintsTheirBands) {
+  Click(SixBands);
+  HFONT font = DialogFont();
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  const int textStart = OptionCircleRoom(dc);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  for (const Option& option : AllOptions()) {
+    SCOPED_TRACE(option.text);
+    HWND control = Control(option.identifier);
+    EXPECT_TRUE(WaitFor([&] { return OptionBackground(control) == Paint(option.colour); }))
+        << std::hex << OptionBackground(control) << " is not " << Paint(option.colour);
+    RECT rect;
+    GetWindowRect(control, &rect);
+    EXPECT_GT(ScreenPixels(rect).CountFrom(textStart, InkOf(option.colour)), 0)
+        << "no text in " << std::hex << InkOf(option.colour);
+  }
+  Click(ZeroOhm);
+  for (const Option& option : AllOptions()) {
+    SCOPED_TRACE(option.text);
+    EXPECT_TRUE(WaitFor([&] {
+      return OptionBackground(Control(option.identifier)) == GetSysColor(COLOR_BTNFACE);
+    }));
+  }
+}
+
+// A disabled option shows its whole text: its ink reaches as far right as
+// when it is enabled (a disabled text is drawn into a bitmap as wide as the
+// text's advance, which cut the ink of a last "n" or "w": "Browr").
+TEST_F(ResistorWindow, DisabledOptionsShowTheirWholeText) {
+  Click(SixBands);
+  // The focus in the value box, so that no option draws a focus rectangle.
+  RECT box;
+  GetWindowRect(Control(ValueBox), &box);
+  ClickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  ExpectFocusOn(ValueBox);
+  std::vector<int> enabledRight;
+  for (const Option& option : AllOptions()) {
+    HWND control = Control(option.identifier);
+    ASSERT_TRUE(WaitFor([&] { return OptionBackground(control) == Paint(option.colour); }));
+    RECT rect;
+    GetWindowRect(control, &rect);
+    enabledRight.push_back(ScreenPixels(rect).RightmostOtherThan(Paint(option.colour)));
+  }
+  Click(ZeroOhm);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  std::size_t i = 0;
+  for (const Option& option : AllOptions()) {
+    SCOPED_TRACE(option.text);
+    HWND control = Control(option.identifier);
+    ASSERT_TRUE(WaitFor([&] { return OptionBackground(control) == face; }));
+    RECT rect;
+    GetWindowRect(control, &rect);
+    const ScreenPixels pixels(rect);
+    EXPECT_GE(pixels.RightmostOtherThan(face), enabledRight[i++]);
+    // The text ends inside the option.
+    EXPECT_LT(pixels.RightmostOtherThan(face), pixels.width() - 1);
+  }
+}
+
+// ---- the layout at the display's DPI --------------------------------------------------------
 
 RECT InDialog(HWND dialog, HWND control) {
   RECT rect;
@@ -730,7 +900,7 @@ TEST_F(ResistorWindow, NoTextClippedAndNothingOverlapping) {
   const DialogBaseUnits units = MeasureDialogBaseUnits();
   RECT client;
   GetClientRect(dialog_, &client);
-  EXPECT_EQ(HorizontalUnits(units, client.right), 345);
+  EXPECT_EQ(HorizontalUnits(units, client.right), 402);
   EXPECT_EQ(VerticalUnits(units, client.bottom), 376);
 
   HFONT font = DialogFont();
@@ -767,7 +937,7 @@ TEST_F(ResistorWindow, NoTextClippedAndNothingOverlapping) {
       if (isFrame) {
         room -= 2 * MulDiv(8, units.x, 4);
       } else if ((style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
-        room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        room -= OptionCircleRoom(dc);
       } else {
         room -= 6;
       }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr ByteLiteral Caption("Changing controls");
-constexpr int EditId = 301, DrawingId = 302, LineId = 303;
+constexpr int EditId = 301, DrawingId = 302, LineId = 303, OptionId = 304;
 // "4.7 kΩ" with the Greek capital omega (U+03A9) in UTF-8.
 constexpr char OhmText[] = "4.7 k\xCE\xA9";
 
@@ -43,6 +43,8 @@ TEST_F(ChangingControls, MadeAsUnicodeWindowsOfTheirClassAndStyle) {
       {ControlKind::EditBox, EditId, "Edit", 0x50010080},
       {ControlKind::Drawing, DrawingId, "Static", 0x5000000D},
       {ControlKind::TextLine, LineId, "Static", 0x50000080},
+      // An option with more than ASCII text: the classic option's style.
+      {ControlKind::OptionButton, OptionId, "Button", 0x50010009},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
@@ -94,6 +96,14 @@ TEST_F(ChangingControls, TextsGoInAndComeOutAsUtf8) {
   std::size_t size = GetControlText(dialog_, EditId, buffer);
   EXPECT_EQ(StringOf(buffer, size), OhmText);
   EXPECT_EQ(buffer[size], '\0');
+
+  // An option's "×" and "±" arrive whole, whatever the ANSI code page.
+  AddUnicodeControl(dialog_, ControlKind::OptionButton, OptionId,
+                    "Red \xC3\x97"
+                    "100 \xC2\xB1",
+                    10, 50, 80, 10, 0, 0);
+  GetWindowTextW(GetDlgItem(dialog_, OptionId), wide, 32);
+  EXPECT_EQ(std::wstring(wide), L"Red \u00D7100 \u00B1");
 }
 
 TEST_F(ChangingControls, ReadTextIsCutAtACharacterBoundary) {

@@ -33,8 +33,9 @@ HWND AddDialogControl(HWND dialog, ControlKind kind, int identifier, ByteView te
                       DialogCallback controlCallback = nullptr);
 
 // The same for the kinds that change while the dialog runs (EditBox,
-// Drawing, TextLine), made as Unicode windows; `text` is UTF-8. 0 for any
-// other kind.
+// Drawing, TextLine) and for an OptionButton whose text is more than ASCII
+// ("Red ×100"), made as Unicode windows; `text` is UTF-8. 0 for any other
+// kind.
 HWND AddUnicodeControl(HWND dialog, ControlKind kind, int identifier, std::string_view text, int x,
                        int y, int width, int height, DWORD style, DWORD extendedStyle,
                        DialogCallback controlCallback = nullptr);
