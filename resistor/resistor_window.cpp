@@ -241,9 +241,17 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
   return dialog;
 }
 
-// ---- Reading and showing the selection ------------------------------------------
+// ---- The choice the window holds, and showing it -------------------------------
 
-Selection ReadSelection(HWND dialog) {
+// The window's choice. The checks always show it: a click changes it only
+// from an enabled option, and every change sets every group's checks from
+// it again. (A BM_CLICK sent to a disabled option, as accessibility and
+// test tools send it, checks that option under Wine without unchecking the
+// others; read back from the checks, the choice would follow it.)
+Selection held;
+
+// The choice the table opens with, read from the checks it sets.
+Selection OpeningSelection(HWND dialog) {
   Selection selection;
   for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
     if (GetCheckState(dialog, CountGroup + 1 + static_cast<int>(i)) == BST_CHECKED) {
@@ -261,9 +269,28 @@ Selection ReadSelection(HWND dialog) {
   return selection;
 }
 
-void CheckSelection(HWND dialog, const Selection& selection) {
+// `selection` with option `identifier` chosen; false when it is no option
+// of the count or of a band group.
+bool Choose(Selection& selection, int identifier) {
+  if (identifier > CountGroup && identifier <= CountGroup + 5) {
+    selection.bands = resistor::BandCounts[identifier - CountGroup - 1];
+    return true;
+  }
+  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
+    const BandGroup& group = BandGroups[slot];
+    const int index = identifier - group.frame - 1;
+    if (index >= 0 && index < static_cast<int>(group.Options().size())) {
+      selection.slots[slot] = group.Options()[static_cast<std::size_t>(index)];
+      return true;
+    }
+  }
+  return false;
+}
+
+// Checks exactly the held option of every group, used or not.
+void CheckSelection(HWND dialog) {
   for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
-    if (resistor::BandCounts[i] == selection.bands) {
+    if (resistor::BandCounts[i] == held.bands) {
       CheckOptionInRange(dialog, CountGroup + 1, CountGroup + 5,
                          CountGroup + 1 + static_cast<int>(i));
     }
@@ -272,7 +299,7 @@ void CheckSelection(HWND dialog, const Selection& selection) {
     const BandGroup& group = BandGroups[slot];
     const int last = group.frame + static_cast<int>(group.Options().size());
     for (std::size_t i = 0; i < group.Options().size(); ++i) {
-      if (group.Options()[i] == selection.slots[slot]) {
+      if (group.Options()[i] == held.slots[slot]) {
         CheckOptionInRange(dialog, group.frame + 1, last, group.frame + 1 + static_cast<int>(i));
       }
     }
@@ -302,11 +329,11 @@ void EnableGroups(HWND dialog, std::size_t bands) {
 constexpr int LineControls[resistor::LineCount] = {ReadingText, RangeText,    SeriesText,
                                                    WarningText, OtherEndText, MarkingsText};
 
-// The lines and the picture of the window's bands, as they are now.
+// The checks, the groups, the lines and the picture of the held choice.
 void ShowSelection(HWND dialog) {
-  const Selection selection = ReadSelection(dialog);
-  EnableGroups(dialog, selection.bands);
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(selection));
+  CheckSelection(dialog);
+  EnableGroups(dialog, held.bands);
+  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(held));
   for (std::size_t i = 0; i < resistor::LineCount; ++i) {
     SetControlText(dialog, LineControls[i], lines[i].View());
   }
@@ -319,10 +346,9 @@ void EnterTypedValue(HWND dialog) {
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
-  const resistor::Entry entry =
-      resistor::EnterValue(std::string_view(typed, size), ReadSelection(dialog));
+  const resistor::Entry entry = resistor::EnterValue(std::string_view(typed, size), held);
   if (entry.changed) {
-    CheckSelection(dialog, entry.selection);
+    held = entry.selection;
     ShowSelection(dialog);
   }
   SetControlText(dialog, StatusLine, entry.message.View());
@@ -340,27 +366,23 @@ void CopyLines(HWND dialog) {
       return;
     }
   }
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(ReadSelection(dialog)));
+  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(held));
   CopyTextToClipboard(dialog, resistor::ClipboardText(lines).View());
 }
 
-bool IsBandOption(int identifier) {
-  if (identifier > CountGroup && identifier <= CountGroup + 5) return true;
-  for (const BandGroup& group : BandGroups) {
-    if (identifier > group.frame &&
-        identifier <= group.frame + static_cast<int>(group.Options().size())) {
-      return true;
-    }
+// A click on an option (or an arrow key's move onto it). From a disabled
+// option it changes nothing, and the checks show the held choice again.
+void OnOptionClicked(HWND dialog, int identifier) {
+  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) {
+    Choose(held, identifier);
+    SetControlText(dialog, StatusLine, "");
   }
-  return false;
+  ShowSelection(dialog);
 }
 
 void OnCommand(HWND dialog, int identifier, int notification) {
-  if (IsBandOption(identifier)) {
-    if (notification == BN_CLICKED) {
-      SetControlText(dialog, StatusLine, "");
-      ShowSelection(dialog);
-    }
+  if (Selection probe; Choose(probe, identifier)) {
+    if (notification == BN_CLICKED) OnOptionClicked(dialog, identifier);
     return;
   }
   switch (identifier) {
@@ -384,16 +406,19 @@ void OnCommand(HWND dialog, int identifier, int notification) {
 
 }  // namespace
 
-INT_PTR ResistorDrawingCallback(HWND dialog, UINT message, WPARAM, LPARAM lParam) noexcept {
+INT_PTR ResistorDrawingCallback(HWND, UINT message, WPARAM, LPARAM lParam) noexcept {
   if (message != WM_DRAWITEM) return 0;
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  DrawResistor(item.hDC, item.rcItem, resistor::CodeOf(ReadSelection(dialog)));
+  DrawResistor(item.hDC, item.rcItem, resistor::CodeOf(held));
   return TRUE;
 }
 
 INT_PTR ResistorCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM) noexcept {
   switch (message) {
-    case WM_INITDIALOG: ShowSelection(dialog); break;
+    case WM_INITDIALOG:
+      held = OpeningSelection(dialog);
+      ShowSelection(dialog);
+      break;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); break;
   }
   return 0;

@@ -103,6 +103,23 @@ Colour ColourNamed(const std::string& name) {
   return *colour_code::ColourFromName(lower);
 }
 
+// Every option of every group, with its colour.
+struct Option {
+  int identifier;
+  Colour colour;
+  std::string text;
+};
+std::vector<Option> AllOptions() {
+  std::vector<Option> options;
+  for (const Group& group : Groups) {
+    for (std::size_t i = 0; i < group.names->size(); ++i) {
+      options.push_back({group.frame + 1 + static_cast<int>(i),
+                         ColourNamed(NameIn((*group.names)[i])), (*group.names)[i]});
+    }
+  }
+  return options;
+}
+
 std::string Utf8(const wchar_t* text) {
   char bytes[4096] = {};
   WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
@@ -191,6 +208,20 @@ class ResistorWindow : public DialogTest {
     const std::wstring wide = Wide(text);
     SendMessageW(Control(ValueBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     Click(ApplyButton);
+  }
+
+  // Every group, used or not, shows exactly one option checked: the
+  // colour named in `held` for it, by group.
+  void ExpectOneCheckedInEachGroup(const std::vector<std::string>& held) const {
+    for (std::size_t g = 0; g < std::size(Groups); ++g) {
+      const Group& group = Groups[g];
+      std::vector<std::string> checked;
+      for (std::size_t i = 0; i < group.names->size(); ++i) {
+        if (Checked(group.frame + 1 + static_cast<int>(i)))
+          checked.push_back(NameIn((*group.names)[i]));
+      }
+      EXPECT_EQ(checked, std::vector<std::string>{held[g]}) << group.title;
+    }
   }
 
   void ExpectFocusOn(int identifier) {
@@ -352,6 +383,85 @@ TEST_F(ResistorWindow, TheCountEnablesExactlyTheGroupsItUses) {
       }
     }
   }
+}
+
+// A BM_CLICK sent to a disabled option, as accessibility and test tools
+// send it, changes nothing: not the lines, not the checks; and when its
+// group is enabled again it shows the option chosen before.
+TEST_F(ResistorWindow, ClicksOnDisabledOptionsChangeNothing) {
+  // Four bands: the third digit and the coefficient are disabled.
+  const std::vector<std::string> opening = Lines();
+  for (int frame : {ThirdDigitGroup, CoefficientGroup}) {
+    for (const Group& group : Groups) {
+      if (group.frame != frame) continue;
+      for (std::size_t i = 0; i < group.names->size(); ++i) {
+        SCOPED_TRACE((*group.names)[i]);
+        const int option = frame + 1 + static_cast<int>(i);
+        ASSERT_FALSE(IsWindowEnabled(Control(option)));
+        Click(option);
+        EXPECT_EQ(Lines(), opening);
+        ExpectOneCheckedInEachGroup({"Brown", "Black", "Black", "Red", "Gold", "Brown"});
+      }
+    }
+  }
+  // The zero-ohm band: every group disabled; clicks on each change nothing.
+  Click(ZeroOhm);
+  const std::vector<std::string> zero = Lines();
+  EXPECT_EQ(zero[0], "Resistance: 0 ohm");
+  for (const Option& option : AllOptions()) {
+    SCOPED_TRACE(option.text);
+    Click(option.identifier);
+    EXPECT_EQ(Lines(), zero);
+    EXPECT_TRUE(Checked(ZeroOhm));
+  }
+  ExpectOneCheckedInEachGroup({"Brown", "Black", "Black", "Red", "Gold", "Brown"});
+  // Six bands: each group enabled with its chosen option checked, and the
+  // lines of that code.
+  Click(SixBands);
+  ExpectOneCheckedInEachGroup({"Brown", "Black", "Black", "Red", "Gold", "Brown"});
+  EXPECT_EQ(TextOf(Control(LineIds[0])), "Resistance: 10.0 k ohm, 5%, 100 ppm/K");
+}
+
+// After every change of the count, with clicks on enabled and disabled
+// options between, each group shows exactly one option checked: the one
+// last clicked while the group was enabled.
+TEST_F(ResistorWindow, EachGroupShowsOneCheckedOptionAfterEveryCount) {
+  struct Step {
+    int count;
+    std::vector<std::pair<int, std::string>> clicks;  // enabled or not
+    std::vector<std::string> held;                    // by group
+  };
+  const Step steps[] = {
+      {ThreeBands,
+       {{FirstDigitGroup, "Yellow"}, {ToleranceGroup, "Silver"}, {ThirdDigitGroup, "White"}},
+       {"Yellow", "Black", "Black", "Red", "Gold", "Brown"}},
+      {FiveBands,
+       {{ThirdDigitGroup, "Green"}, {CoefficientGroup, "Blue"}, {ToleranceGroup, "Violet"}},
+       {"Yellow", "Black", "Green", "Red", "Violet", "Brown"}},
+      {ZeroOhm,
+       {{FirstDigitGroup, "Red"}, {MultiplierGroup, "Pink"}, {ToleranceGroup, "None"}},
+       {"Yellow", "Black", "Green", "Red", "Violet", "Brown"}},
+      {SixBands,
+       {{CoefficientGroup, "Grey"}, {MultiplierGroup, "Pink"}},
+       {"Yellow", "Black", "Green", "Pink", "Violet", "Grey"}},
+      {FourBands,
+       {{ThirdDigitGroup, "Blue"}, {CoefficientGroup, "Black"}, {ToleranceGroup, "None"}},
+       {"Yellow", "Black", "Green", "Pink", "None", "Grey"}},
+      {ThreeBands, {}, {"Yellow", "Black", "Green", "Pink", "None", "Grey"}},
+      {SixBands, {}, {"Yellow", "Black", "Green", "Pink", "None", "Grey"}},
+  };
+  std::vector<std::string> held = {"Brown", "Black", "Black", "Red", "Gold", "Brown"};
+  int number = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("step " + std::to_string(++number));
+    Click(step.count);
+    ExpectOneCheckedInEachGroup(held);
+    for (const auto& [frame, name] : step.clicks) Click(OptionOf(frame, name));
+    held = step.held;
+    ExpectOneCheckedInEachGroup(held);
+  }
+  // Six bands of what the window holds: yellow black green pink none grey.
+  EXPECT_EQ(TextOf(Control(LineIds[0])), "Resistance: 0.405 ohm, 20%, 1 ppm/K");
 }
 
 // ---- typed values and markings -------------------------------------------------------
@@ -763,23 +873,6 @@ class ScreenPixels {
 COLORREF InkOf(Colour colour) {
   const colour_code::Rgb rgb = colour_code::Ink(colour);
   return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-// Every option of every group, with its colour.
-struct Option {
-  int identifier;
-  Colour colour;
-  std::string text;
-};
-std::vector<Option> AllOptions() {
-  std::vector<Option> options;
-  for (const Group& group : Groups) {
-    for (std::size_t i = 0; i < group.names->size(); ++i) {
-      options.push_back({group.frame + 1 + static_cast<int>(i),
-                         ColourNamed(NameIn((*group.names)[i])), (*group.names)[i]});
-    }
-  }
-  return options;
 }
 
 // The option's background on the screen, at its right end past its text.
