@@ -198,7 +198,7 @@ void AddBandGroup(HWND dialog, const Row& row) {
   // The toolkit never makes a frame with WS_GROUP (the band windows keep
   // their styles as they are): the window adds it.
   if (frame != nullptr) {
-    SetWindowLongPtrW(frame, GWL_STYLE, GetWindowLongPtrW(frame, GWL_STYLE) | WS_GROUP);
+    SetWindowLongPtrA(frame, GWL_STYLE, GetWindowLongPtrA(frame, GWL_STYLE) | WS_GROUP);
   }
   int opening = row.identifier + 1;
   for (int i = 0; i < count; ++i) {
@@ -359,15 +359,22 @@ void CopyLines(HWND dialog) {
   HWND valueBox = GetDlgItem(dialog, ValueBox);
   if (GetFocus() == valueBox) {
     DWORD start = 0, end = 0;
-    SendMessageW(valueBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendWindowMessage(valueBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                      reinterpret_cast<LPARAM>(&end));
     if (start != end) {
-      SendMessageW(valueBox, WM_COPY, 0, 0);
+      SendWindowMessage(valueBox, WM_COPY, 0, 0);
       return;
     }
   }
   const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(held));
-  CopyTextToClipboard(dialog, resistor::ClipboardText(lines).View());
+  const ClipboardOutcome outcome =
+      CopyTextToClipboard(dialog, resistor::ClipboardText(lines).View());
+  // Copy never fails silently: the status line says what became of it.
+  SetControlText(dialog, StatusLine,
+                 outcome == ClipboardOutcome::Copied ? "Copied to the clipboard."
+                 : outcome == ClipboardOutcome::InUse
+                     ? "The clipboard is in use by another program; nothing was copied."
+                     : "The clipboard did not take the text; nothing was copied.");
 }
 
 // A click on an option (or an arrow key's move onto it). From a disabled

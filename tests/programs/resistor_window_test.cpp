@@ -592,6 +592,24 @@ TEST_F(ResistorWindow, CopyAndCtrlCPutTheShownLinesOnTheClipboard) {
   EXPECT_TRUE(WaitFor([&] { return ClipboardText() == expected; })) << ClipboardText();
 }
 
+// While another program holds the clipboard, Copy says so and copies
+// nothing; once it is free, Copy works and says so.
+TEST_F(ResistorWindow, CopyWhileAnotherProgramHoldsTheClipboardSaysSo) {
+  Click(ZeroOhm);
+  EmptyTheClipboard();
+  {
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    Click(CopyButton);
+    EXPECT_EQ(TextOf(Control(StatusLine)),
+              "The clipboard is in use by another program; nothing was copied.");
+  }
+  EXPECT_EQ(ClipboardText(), "");
+  Click(CopyButton);
+  EXPECT_EQ(TextOf(Control(StatusLine)), "Copied to the clipboard.");
+  EXPECT_EQ(ClipboardText(), "Resistance: 0 ohm\r\nSeries: none\r\nSMD: 0R, 000\r\n");
+}
+
 // ---- the keyboard ----------------------------------------------------------------------------
 
 struct KeyStep {

@@ -235,3 +235,34 @@ bool PressKeys(const std::string& keys) {
   for (auto key = held.rbegin(); key != held.rend(); ++key) inputs.push_back(KeyInput(*key, true));
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
+
+ClipboardHolder::ClipboardHolder(DWORD holdMs) : holdMs_(holdMs) {
+  opened_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  thread_ = CreateThread(nullptr, 0, &ClipboardHolder::Hold, this, 0, nullptr);
+  if (thread_ != nullptr) WaitForSingleObject(opened_, StepDeadlineMs);
+}
+
+ClipboardHolder::~ClipboardHolder() {
+  Release();
+  CloseHandle(opened_);
+  CloseHandle(release_);
+}
+
+void ClipboardHolder::Release() {
+  if (thread_ == nullptr) return;
+  SetEvent(release_);
+  WaitForSingleObject(thread_, StepDeadlineMs);
+  CloseHandle(thread_);
+  thread_ = nullptr;
+}
+
+DWORD WINAPI ClipboardHolder::Hold(void* parameter) {
+  auto* holder = static_cast<ClipboardHolder*>(parameter);
+  // The clipboard may still be closing after another user: a few tries.
+  WaitFor([&] { return (holder->holding_ = OpenClipboard(nullptr) != FALSE); }, 2000);
+  SetEvent(holder->opened_);
+  WaitForSingleObject(holder->release_, holder->holdMs_);
+  if (holder->holding_) CloseClipboard();
+  return 0;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -146,8 +147,21 @@ TEST_F(ChangingControls, EnableControlDisablesAndEnables) {
   EXPECT_TRUE(IsWindowEnabled(edit));
 }
 
+// The clipboard's Unicode text, or "(none)".
+std::wstring ClipboardText() {
+  std::wstring text = L"(none)";
+  if (!OpenClipboard(nullptr)) return L"(cannot open)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
 TEST_F(ChangingControls, CopiedTextIsOnTheClipboardAsUnicode) {
-  ASSERT_TRUE(CopyTextToClipboard(dialog_, "Resistance: 4.7 k\xCE\xA9\r\n"));
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "Resistance: 4.7 k\xCE\xA9\r\n"),
+            ClipboardOutcome::Copied);
   ASSERT_TRUE(OpenClipboard(nullptr));
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
@@ -156,13 +170,39 @@ TEST_F(ChangingControls, CopiedTextIsOnTheClipboardAsUnicode) {
   GlobalUnlock(data);
   CloseClipboard();
   // An empty text empties what was there.
-  ASSERT_TRUE(CopyTextToClipboard(dialog_, ""));
+  ASSERT_EQ(CopyTextToClipboard(dialog_, ""), ClipboardOutcome::Copied);
   ASSERT_TRUE(OpenClipboard(nullptr));
   data = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(GlobalLock(data))), L"");
   GlobalUnlock(data);
   CloseClipboard();
+}
+
+// Held by another thread throughout (as by another program): after its
+// tries, nothing is copied, what was there stays, and the caller is told.
+TEST_F(ChangingControls, ACopyWhileTheClipboardIsHeldSaysSoAndCopiesNothing) {
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "before"), ClipboardOutcome::Copied);
+  ClipboardHolder holder;
+  ASSERT_TRUE(holder.holding());
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_EQ(CopyTextToClipboard(dialog_, "after"), ClipboardOutcome::InUse);
+  // It waited a little, not long: about a fifth of a second.
+  const ULONGLONG waited = GetTickCount64() - start;
+  EXPECT_GE(waited, 100u);
+  EXPECT_LE(waited, 2000u);
+  holder.Release();
+  EXPECT_EQ(ClipboardText(), L"before");
+}
+
+// Held for a moment only: the copy waits for it and goes through.
+TEST_F(ChangingControls, ACopyWaitsForAClipboardHeldAMoment) {
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "before"), ClipboardOutcome::Copied);
+  ClipboardHolder holder(60);
+  ASSERT_TRUE(holder.holding());
+  EXPECT_EQ(CopyTextToClipboard(dialog_, "after"), ClipboardOutcome::Copied);
+  holder.Release();
+  EXPECT_EQ(ClipboardText(), L"after");
 }
 
 // ---- drawing and the waiting run -------------------------------------------
