@@ -36,15 +36,17 @@ enum class RowKind : std::uint8_t {
   LimitStep,  // the most characters the user may type or paste into an edit box
 };
 
-// Small fields: the table is most of the program's constant data.
+// Small fields, ordered to leave no padding: the table is most of the
+// program's constant data.
 struct Row {
-  RowKind row = RowKind::Control;
   ControlKind kind = Frame;
+  RowKind row = RowKind::Control;
   Colour colour = Colour::Black;  // BandGroup rows: the colour checked at opening
   std::uint8_t slot = 0;          // BandGroup rows
   std::int16_t identifier = 0;    // for CheckStep the option to check
   std::int16_t x = 0, y = 0, width = 0, height = 0;  // dialog units
-  std::int16_t rangeFirst = 0, rangeLast = 0;        // CheckStep rows
+  std::int16_t rangeFirst = 0, rangeLast = 0;        // CheckStep rows: the options
+  std::int16_t characterLimit = 0;                   // LimitStep rows
   DWORD style = 0;
   DWORD extendedStyle = 0;
   ByteView text = {};  // a literal ("&Bands"_text); UTF-8 for Changing rows
@@ -68,28 +70,28 @@ constexpr std::int16_t Small(int value) { return static_cast<std::int16_t>(value
 // clang-format off
 constexpr Row Control(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
                       int height, DWORD style) {
-  return {.row = RowKind::Control, .kind = kind, .identifier = Small(identifier), .x = Small(x),
+  return {.kind = kind, .row = RowKind::Control, .identifier = Small(identifier), .x = Small(x),
           .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
           .text = text};
 }
 
 constexpr Row Changing(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
                        int height, DWORD style, DWORD extendedStyle) {
-  return {.row = RowKind::Changing, .kind = kind, .identifier = Small(identifier), .x = Small(x),
+  return {.kind = kind, .row = RowKind::Changing, .identifier = Small(identifier), .x = Small(x),
           .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
           .extendedStyle = extendedStyle, .text = text};
 }
 
 constexpr Row BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y, int width,
                            Colour opening) {
-  return {.row = RowKind::BandGroup, .kind = Frame, .colour = opening,
+  return {.kind = Frame, .row = RowKind::BandGroup, .colour = opening,
           .slot = static_cast<std::uint8_t>(slot), .identifier = Small(frame), .x = Small(x),
           .y = Small(y), .width = Small(width), .text = text};
 }
 
 constexpr Row LimitText(int identifier, int characters) {
   return {.row = RowKind::LimitStep, .identifier = Small(identifier),
-          .rangeLast = Small(characters)};
+          .characterLimit = Small(characters)};
 }
 
 constexpr Row CheckOption(int checked, int first, int last) {
@@ -231,7 +233,7 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
       case RowKind::BandGroup: AddBandGroup(dialog, row); break;
       case RowKind::LimitStep:
         SendWindowMessage(GetDlgItem(dialog, row.identifier), EM_LIMITTEXT,
-                          static_cast<WPARAM>(row.rangeLast), 0);
+                          static_cast<WPARAM>(row.characterLimit), 0);
         break;
       case RowKind::CheckStep:
         CheckOptionInRange(dialog, row.rangeFirst, row.rangeLast, row.identifier);

@@ -23,6 +23,7 @@
 #include "colour_code/colours.h"
 #include "colour_code/wording.h"
 #include "dialog_test.h"
+#include "resistor_window.h"
 #include "window_driver.h"
 
 namespace {
@@ -30,15 +31,13 @@ namespace {
 std::string programPath;
 int expectedDpi = 0;
 
-// Identifiers of the window (resistor_window.h): the band groups are a frame
-// and its options numbered on from it.
-constexpr int CountGroup = 100, Picture = 110;
-constexpr int FirstDigitGroup = 200, SecondDigitGroup = 220, ThirdDigitGroup = 240;
-constexpr int MultiplierGroup = 260, ToleranceGroup = 280, CoefficientGroup = 300;
-constexpr int ValueBox = 401, ApplyButton = 402, StatusLine = 403;
-constexpr int LineIds[] = {410, 411, 412, 413, 414, 415};
-constexpr int CopyButton = 420;
-constexpr int ThreeBands = 101, FourBands = 102, FiveBands = 103, SixBands = 104, ZeroOhm = 105;
+// The window's identifiers: the band groups are a frame and its options
+// numbered on from it.
+using namespace resistor_ids;
+constexpr int LineIds[] = {ReadingText, RangeText,    SeriesText,
+                           WarningText, OtherEndText, MarkingsText};
+constexpr int ThreeBands = CountGroup + 1, FourBands = CountGroup + 2, FiveBands = CountGroup + 3,
+              SixBands = CountGroup + 4, ZeroOhm = CountGroup + 5;
 
 using enum colour_code::Colour;
 using colour_code::Colour;
