@@ -5,11 +5,13 @@
 
 #include "colour_code/ascii.h"
 #include "colour_code/code.h"
+#include "colour_code/details.h"
 #include "colour_code/colours.h"
 #include "colour_code/resistance.h"
 #include "colour_code/series.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 #include "colour_words.h"
 #include "help.h"
@@ -38,6 +40,9 @@ struct Request {
   bool version = false;
   bool details = false;
   std::optional<std::string_view> value;
+  // The value with the words after it that belong to it, joined with
+  // blanks: "--value 4.7 k ohm" is "4.7 k ohm".
+  Text joinedValue;
   std::optional<std::string_view> tolerance;
   std::optional<std::string_view> coefficient;
   std::optional<std::string_view> series;
@@ -74,6 +79,25 @@ constexpr ValueOption kValueOptions[] = {
     {"--coefficient", &Request::coefficient, "--coefficient 50"},
     {"--series", &Request::series, "--series E24"},
 };
+
+// The words after --value's argument that a shell split from it ("--value
+// 4.7 k ohm", "--value 4.7k 5%") join it while the value read so is
+// still a value; a word that is not (a colour, an option) stays a word of
+// its own. Returns the index of the last argument taken.
+std::size_t JoinValueWords(std::span<const std::string_view> arguments, std::size_t last,
+                           Request& request) {
+  request.joinedValue = Text(*request.value);
+  while (last + 1 < arguments.size() && !StartsWith(arguments[last + 1], "--")) {
+    Text joined = request.joinedValue;
+    joined += ' ';
+    joined += arguments[last + 1];
+    if (joined.Size() > colour_code::LongestTypedText || colour_code::ReadTyped(joined.View()).count == 0) break;
+    request.joinedValue = joined;
+    ++last;
+  }
+  request.value = request.joinedValue.View();
+  return last;
+}
 
 // Splits the arguments into options and colour words; "--value X" and
 // "--value=X" are the same, and so are "--color=never" and "--color never".
@@ -145,6 +169,7 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
       parse.error = Text(option) + " needs an argument, e.g. " + known->example;
       return parse;
     }
+    if (known->target == &Request::value) i = JoinValueWords(arguments, i, request);
   }
   if (request.help || request.version) return parse;
   if (request.value && request.colourArguments > 0) {
@@ -173,21 +198,9 @@ int Refuse(Output& err, const Text& message) {
   return ExitBadInput;
 }
 
-// The details of a reading of colours: the range, the series, a warning,
-// and the reading from the other end when it is another.
-void WriteDetails(const Reading& reading, const ReadOutcome& otherEnd, Output& out) {
-  if (reading.IsZeroOhm()) return;
-  if (const std::optional<Text> range = colour_code::RangeLine(reading)) out.Line(range->View());
-  const Resistance value = reading.Value();
-  out.Line(colour_code::SeriesLine(value).View());
-  if (reading.tolerance) {
-    if (const std::optional<Text> warning =
-            colour_code::SeriesWarningLine(value, *reading.tolerance))
-      out.Line(warning->View());
-  }
-  if (otherEnd && colour_code::ReadingLine(*otherEnd) != colour_code::ReadingLine(reading)) {
-    out.Line(colour_code::OtherEndLine(*otherEnd).View());
-  }
+// The details of a reading, as the library gives them.
+void WriteDetails(const colour_code::Details& details, Output& out) {
+  for (const colour_code::DetailLine& line : details.All()) out.Line(line.text.View());
 }
 
 int ShowColours(const Request& request, bool pictures, Output& out, Output& err) {
@@ -219,7 +232,7 @@ int ShowColours(const Request& request, bool pictures, Output& out, Output& err)
   }
   out.Line(colour_code::ReadingLine(*reading).View());
   if (pictures) WriteResistorPicture(out, reading->code, reading->code.count);
-  if (request.details) WriteDetails(*reading, otherEnd, out);
+  if (request.details) WriteDetails(colour_code::DetailsOf(*reading, colour_code::Origin::Colours), out);
   return ExitDone;
 }
 
@@ -233,23 +246,26 @@ void WriteMarkingReading(const MarkingReading& reading, bool named, bool details
   }
   line += colour_code::MarkingLine(reading);
   out.Line(line.View());
-  if (!details) return;
-  out.Line(colour_code::MarkingDetailLine(reading).View());
-  const Resistance value = reading.Value();
-  if (value.IsZero()) return;
-  if (const std::optional<Text> range = colour_code::RangeLine(reading)) out.Line(range->View());
-  out.Line(colour_code::SeriesLine(value).View());
-  if (reading.tolerance) {
-    if (const std::optional<Text> warning =
-            colour_code::SeriesWarningLine(value, *reading.tolerance)) {
-      out.Line(warning->View());
-    }
-  }
+  if (details) WriteDetails(colour_code::DetailsOf(reading), out);
 }
 
-int ShowMarking(const MarkingReadings& markings, bool details, Output& out) {
-  for (std::size_t i = 0; i < markings.count; ++i) {
-    WriteMarkingReading(markings.readings[i], markings.count > 1, details, out);
+// A word on the command line is what is printed on a part: its marking
+// readings are shown, and when the word is also a value of its own
+// ("4700", "472"), a note says how to have that value's colours.
+int ShowMarking(std::string_view word, const colour_code::TypedReading& typed, bool details,
+                Output& out, Output& err) {
+  std::size_t markings = 0;
+  const colour_code::TypedMeaning* value = nullptr;
+  for (const colour_code::TypedMeaning& meaning : typed.All()) {
+    if (meaning.marking) ++markings;
+    if (meaning.asValue && !meaning.marking) value = &meaning;
+  }
+  for (const colour_code::TypedMeaning& meaning : typed.All()) {
+    if (meaning.marking) WriteMarkingReading(*meaning.marking, markings > 1, details, out);
+  }
+  if (value != nullptr) {
+    err.Write("bands: ");
+    err.Line(colour_code::ReadAsMarkingNote(word, *value).View());
   }
   return ExitDone;
 }
@@ -272,15 +288,16 @@ int ShowReading(const Request& request, bool pictures, Output& out, Output& err)
       if (!ColourOfWord(request.colours.words[i])) allColours = false;
     }
     if (!allColours) {
-      const MarkingReadings markings = colour_code::ReadMarking(word);
-      if (markings.count > 0) return ShowMarking(markings, request.details, out);
-      const colour_code::ValueParse value = colour_code::ParseValue(word);
-      if (value.value) return Refuse(err, colour_code::ValueNotColourMessage(word));
+      const colour_code::TypedReading typed = colour_code::ReadTyped(word);
+      for (const colour_code::TypedMeaning& meaning : typed.All()) {
+        if (meaning.marking) return ShowMarking(word, typed, request.details, out, err);
+      }
+      if (typed.count > 0) return Refuse(err, colour_code::ValueNotColourMessage(word));
       if (HasDigit(word)) {
         Text message;
         colour_code::AppendQuoted(message, word);
         message += " is neither a colour nor an SMD marking; as a value: ";
-        message += value.error;
+        message += typed.error;
         return Refuse(err, message);
       }
     }
@@ -338,15 +355,27 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
     if (series == nullptr)
       return Refuse(err, QuotedRefusal("series", *request.series, SeriesChoices()));
   }
-  const colour_code::ValueParse parse = colour_code::ParseValue(*request.value);
-  if (!parse.value) return Refuse(err, QuotedRefusal("value", *request.value, parse.error));
+  // The value the word means; a word that is only a marking ("01C") means
+  // the marking's value.
+  const colour_code::TypedReading typed = colour_code::ReadTyped(*request.value);
+  if (typed.count == 0) return Refuse(err, QuotedRefusal("value", *request.value, typed.error));
+  const colour_code::TypedMeaning* meaning = &typed.meanings[0];
   std::optional<Colour> tolerance;
+  if (meaning->tolerance) tolerance = colour_code::ToleranceColour(*meaning->tolerance);
   if (request.tolerance) {
-    tolerance = colour_code::ToleranceFromText(*request.tolerance);
-    if (!tolerance) {
+    const std::optional<Colour> given = colour_code::ToleranceFromText(*request.tolerance);
+    if (!given) {
       return Refuse(err, QuotedRefusal("tolerance", *request.tolerance,
                                        Text("choose ") + colour_code::ToleranceChoices()));
     }
+    if (tolerance && *tolerance != *given) {
+      return Refuse(err, QuotedRefusal("value", *request.value,
+                                       Text("it says ") + colour_code::ToleranceText(
+                                           *meaning->tolerance) + " and --tolerance says " +
+                                           colour_code::ToleranceText(*colour_code::Info(*given).tolerance) +
+                                           "; give one"));
+    }
+    tolerance = given;
   }
   std::optional<Colour> coefficient;
   if (request.coefficient) {
@@ -357,7 +386,7 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
     }
   }
 
-  const Resistance& value = *parse.value;
+  const Resistance& value = meaning->value;
   const bool shown = WriteCodes(value, tolerance, coefficient, pictures, out);
   if (series != nullptr && !value.IsZero()) {
     if (colour_code::InSeries(*series, value)) {

@@ -11,22 +11,16 @@
 namespace colour_code {
 namespace {
 
-// EIA-96 multipliers from 10^-3 to 10^5, as the detail line writes them.
-constexpr std::string_view Eia96Multipliers[] = {"0.001", "0.01", "0.1",   "1",     "10",
-                                                 "100",   "1000", "10000", "100000"};
-constexpr int SmallestEiaExponent = -3;
-// The letter written for each of those multipliers, for a reading that does
-// not keep the printed one.
-constexpr std::string_view PrimaryLetters = "ZYXABCDEF";
-
-// The EIA-96 number of the three figures of a reading: 1 to 96, or 0.
-int Eia96Number(const MarkingReading& reading) {
-  int figures = 0;
-  for (char c : reading.Figures()) figures = figures * 10 + (c - '0');
-  for (int number = 1; number <= 96; ++number) {
-    if (Eia96Value(number) == figures) return number;
+// 10^exponent written out: "0.001", "1", "100000".
+Text& AppendPowerOfTen(Text& text, int exponent) {
+  if (exponent < 0) {
+    text += "0.";
+    for (int i = -1; i > exponent; --i) text += '0';
+    return text += '1';
   }
-  return 0;
+  text += '1';
+  for (int i = 0; i < exponent; ++i) text += '0';
+  return text;
 }
 
 }  // namespace
@@ -65,24 +59,20 @@ Text MarkingDetailLine(const MarkingReading& reading) {
     case MarkingKind::ZeroOhm: line += "zero-ohm jumper"; break;
     case MarkingKind::Eia96: {
       // "EIA-96, number 66 (E96 value 475) and multiplier B (x10), 1% parts"
-      const int index = reading.exponent - SmallestEiaExponent;
-      const bool known = index >= 0 && index < static_cast<int>(std::size(Eia96Multipliers));
+      int figures = 0;
+      for (const char c : reading.Figures()) figures = figures * 10 + (c - '0');
+      const int number = Eia96Number(figures);
+      const char letter = reading.letter != 0 ? reading.letter : Eia96Letter(reading.exponent);
       line += "EIA-96, number ";
-      const int number = Eia96Number(reading);
       if (number < 10) line += '0';
       line.AppendNumber(number);
       line += " (E96 value ";
       line += reading.Figures();
       line += ") and multiplier ";
-      if (reading.letter != 0) {
-        line += reading.letter;
-      } else if (known) {
-        line += PrimaryLetters[static_cast<std::size_t>(index)];
-      }
-      if (known) {
+      if (letter != 0) {
+        line += letter;
         line += " (x";
-        line += Eia96Multipliers[static_cast<std::size_t>(index)];
-        line += ')';
+        AppendPowerOfTen(line, reading.exponent) += ')';
       }
       if (reading.tolerance) {
         line += ", ";

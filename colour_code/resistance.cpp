@@ -14,8 +14,8 @@ using ascii::IsDigit;
 using ascii::StartsWithIgnoringCase;
 using ascii::Trimmed;
 
-// A typed value longer than this is no value anyone means; refusing it
-// keeps every message within a Text.
+// A typed value longer than this, in characters, is no value anyone means;
+// refusing it keeps every message within a Text.
 constexpr std::size_t kLongestValueText = 64;
 
 // Power of ten of a unit letter, or none for any other character.
@@ -181,8 +181,14 @@ std::optional<Resistance> Resistance::Of(std::string_view figures, int exponent)
   if (first == std::string_view::npos) return value;
   const std::size_t last = figures.find_last_not_of('0');
   if (last + 1 - first > MaxDigits) return std::nullopt;
+  // The trailing zeros move into the exponent; figures of more than
+  // MaxExponent characters are refused before the sum could overflow.
+  const std::size_t trailing = figures.size() - 1 - last;
+  if (exponent < MinExponent || exponent > MaxExponent || trailing > MaxExponent) return std::nullopt;
+  const int shifted = exponent + static_cast<int>(trailing);
+  if (shifted > MaxExponent) return std::nullopt;
   for (std::size_t i = first; i <= last; ++i) value.digits_[value.count_++] = figures[i];
-  value.exponent_ = exponent + static_cast<int>(figures.size() - 1 - last);
+  value.exponent_ = shifted;
   return value;
 }
 
@@ -194,7 +200,7 @@ bool operator<(const Resistance& a, const Resistance& b) {
 }
 
 ValueParse ParseValue(std::string_view text) {
-  if (text.size() > kLongestValueText) {
+  if (ascii::CharacterCount(text) > kLongestValueText) {
     return Refuse(Text("longer than ") + Text().AppendNumber(kLongestValueText) + " characters; " +
                   kWriteInstead);
   }
@@ -272,6 +278,24 @@ ValueParse ParseValue(std::string_view text) {
                   ", the largest value of a colour code; write at most 999G");
   }
   return {value, {}};
+}
+
+ValueRange ToleranceRange(std::string_view figures, int exponent, int tolerance) {
+  long long number = 0;
+  for (const char figure : figures) number = number * 10 + (figure - '0');
+  // value x (1 -/+ t / 10000), with t in hundredths of a percent.
+  const auto end = [&](long long scaled) {
+    char digits[24];
+    std::size_t count = sizeof digits;
+    do {
+      digits[--count] = static_cast<char>('0' + scaled % 10);
+      scaled /= 10;
+    } while (scaled != 0);
+    const std::optional<Resistance> value =
+        Resistance::Of(std::string_view(digits + count, sizeof digits - count), exponent - 4);
+    return value ? *value : Resistance();
+  };
+  return {end(number * (10000 - tolerance)), end(number * (10000 + tolerance))};
 }
 
 int UnitExponent(std::size_t figureCount, int exponent) {

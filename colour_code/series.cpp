@@ -1,5 +1,7 @@
 #include "colour_code/series.h"
 
+#include <iterator>
+
 namespace colour_code {
 namespace {
 
@@ -75,18 +77,28 @@ bool InSeries(const StandardSeries& series, const Resistance& value) {
 }
 
 SeriesChoice SeriesForTolerance(Hundredths tolerance) {
-  const auto choice = [](std::string_view first, std::string_view second = {}) {
-    SeriesChoice chosen;
-    chosen.series[chosen.count++] = FindStandardSeries(first);
-    if (!second.empty()) chosen.series[chosen.count++] = FindStandardSeries(second);
-    return chosen;
+  // The series and the tolerance each is made at, widest first; E3 is made
+  // at 20% and more, as E6 is, whose values it holds.
+  struct MadeAt {
+    std::string_view name;
+    Hundredths tolerance;
   };
-  if (tolerance >= 2000) return choice("E6");
-  if (tolerance >= 1000) return choice("E12");
-  if (tolerance >= 500) return choice("E24");
-  if (tolerance >= 200) return choice("E48");
-  if (tolerance >= 100) return choice("E96", "E24");
-  return choice("E192");
+  static constexpr MadeAt kMadeAt[] = {{"E6", 2000}, {"E12", 1000}, {"E24", 500},
+                                       {"E48", 200}, {"E96", 100},  {"E192", 50}};
+  // Of the series made at this tolerance or wider, the narrowest, and E24
+  // (which holds the wider ones) when it is not that one; E96 beside E192.
+  SeriesChoice chosen;
+  std::size_t narrowest = 0;
+  for (std::size_t i = 0; i < std::size(kMadeAt); ++i) {
+    if (kMadeAt[i].tolerance >= tolerance) narrowest = i;
+  }
+  const auto add = [&chosen](std::string_view name) {
+    chosen.series[chosen.count++] = FindStandardSeries(name);
+  };
+  add(kMadeAt[narrowest].name);
+  if (kMadeAt[narrowest].name == "E192") add("E96");
+  if (narrowest > 2) add("E24");
+  return chosen;
 }
 
 NearestValues Nearest(std::span<const StandardSeries* const> series, const Resistance& value) {

@@ -63,15 +63,6 @@ std::span<const int> E96() {
   return series->values;
 }
 
-// The EIA-96 number of three figures, 1 to 96; none when they are no E96
-// value.
-std::optional<int> Eia96Number(int figures) {
-  const std::span<const int> values = E96();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (values[i] == figures) return static_cast<int>(i) + 1;
-  }
-  return std::nullopt;
-}
 
 // The digit of `value` at the power of ten `power`: '0' outside its digits.
 char DigitAt(const Resistance& value, int power) {
@@ -135,12 +126,12 @@ void WriteEia96(MarkingWriter& writer, const Resistance& value) {
   int figures = 0;
   for (int p = value.Magnitude() - 1; p >= power; --p)
     figures = figures * 10 + (DigitAt(value, p) - '0');
-  const std::optional<int> number = Eia96Number(figures);
-  if (!number) return;
+  const int number = Eia96Number(figures);
+  if (number == 0) return;
   writer.Start(MarkingKind::Eia96);
-  writer.Put(static_cast<char>('0' + *number / 10));
-  writer.Put(static_cast<char>('0' + *number % 10));
-  writer.Put(PrimaryLetters[static_cast<std::size_t>(power - SmallestEiaExponent)]);
+  writer.Put(static_cast<char>('0' + number / 10));
+  writer.Put(static_cast<char>('0' + number % 10));
+  writer.Put(Eia96Letter(power));
   writer.Finish();
 }
 
@@ -261,6 +252,19 @@ Markings MarkingsOf(const Resistance& value) {
     WriteEia96(writer, value);
   }
   return markings;
+}
+
+int Eia96Number(int figures) {
+  const std::span<const int> values = E96();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == figures) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+char Eia96Letter(int exponent) {
+  if (exponent < SmallestEiaExponent || exponent > LargestEiaExponent) return 0;
+  return PrimaryLetters[static_cast<std::size_t>(exponent - SmallestEiaExponent)];
 }
 
 int Eia96Value(int number) {

@@ -5,53 +5,8 @@
 namespace colour_code {
 namespace {
 
-using ascii::IsDigit;
-using ascii::StartsWithIgnoringCase;
-using ascii::Trimmed;
+using ascii::From;
 
-// Drops `prefix` (in any case) from the front of `text` when it is there.
-bool SkipPrefix(std::string_view& text, std::string_view prefix) {
-  if (!StartsWithIgnoringCase(text, prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
-
-// A number with at most three whole digits and at most `places` places
-// that are not zero after the point, in units of 10^-places: "0.25" with
-// places 2 is 25. None for anything else.
-std::optional<int> ParseFixed(std::string_view text, int places) {
-  int whole = 0;
-  std::size_t i = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (i == 3) return std::nullopt;
-    whole = whole * 10 + (text[i] - '0');
-  }
-  const bool wholeDigits = i > 0;
-  int fraction = 0;
-  int fractionPlaces = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    const std::size_t start = i;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      if (fractionPlaces < places) {
-        fraction = fraction * 10 + (text[i] - '0');
-        ++fractionPlaces;
-      } else if (text[i] != '0') {
-        return std::nullopt;
-      }
-    }
-    if (i == start && !wholeDigits) return std::nullopt;
-  } else if (!wholeDigits) {
-    return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  for (int scale = 0; scale < places; ++scale) whole *= 10;
-  while (fractionPlaces < places) {
-    fraction *= 10;
-    ++fractionPlaces;
-  }
-  return whole + fraction;
-}
 
 // Sorts a few numbers, smallest first.
 void SortAscending(std::span<int> numbers) {
@@ -100,26 +55,42 @@ Text CannotEncode(const Resistance& value) {
   return AppendResistance(text, value) += ": ";
 }
 
-// "Range: 4.465 k ohm to 4.935 k ohm": figures x 10^exponent minus and
-// plus the tolerance, in the unit of the value.
-Text ToleranceRange(std::string_view figures, int exponent, Hundredths tolerance) {
-  long long number = 0;
-  for (const char figure : figures) number = number * 10 + (figure - '0');
+// "Range: 4.465 k ohm to 4.935 k ohm", in the unit of the value's figures.
+Text RangeText(std::string_view figures, int exponent, Hundredths tolerance) {
   const int unit = UnitExponent(figures.size(), exponent);
-  // value x (1 -/+ t / 10000), with t in hundredths of a percent.
-  const long long ends[] = {number * (10000 - tolerance), number * (10000 + tolerance)};
+  const ValueRange range = ToleranceRange(figures, exponent, tolerance);
   Text line("Range: ");
-  for (std::size_t i = 0; i < 2; ++i) {
-    if (i != 0) line += " to ";
-    const Text digits = Text().AppendNumber(ends[i]);
-    const Resistance value = *Resistance::Of(digits.View(), exponent - 4);
-    if (value.IsZero()) {
+  for (const Resistance* end : {&range.low, &range.high}) {
+    if (end != &range.low) line += " to ";
+    if (end->IsZero()) {
       AppendDecimal(line, "0", unit, unit);
     } else {
-      AppendDecimal(line, value.Digits(), value.Exponent(), unit);
+      AppendDecimal(line, end->Digits(), end->Exponent(), unit);
     }
   }
   return line;
+}
+
+// "E24, the series of a 5% tolerance:" when the value is in none of the
+// series made at the tolerance; none when it is in one, or zero.
+std::optional<Text> NotInSeries(const Resistance& value, Hundredths tolerance) {
+  if (value.IsZero()) return std::nullopt;
+  const SeriesChoice made = SeriesForTolerance(tolerance);
+  Text names;
+  for (std::size_t i = 0; i < made.count; ++i) {
+    if (InSeries(*made.series[i], value)) return std::nullopt;
+    if (i != 0) names += i + 1 == made.count ? " or " : ", ";
+    names += made.series[i]->name;
+  }
+  return names + ", the series of a " + ToleranceText(tolerance) + " tolerance:";
+}
+
+// "4.3 k ohm and 4.7 k ohm": the standard values made at the tolerance on
+// either side of the value.
+Text& AppendNearest(Text& line, const Resistance& value, Hundredths tolerance) {
+  const NearestValues nearest = Nearest(SeriesForTolerance(tolerance).All(), value);
+  AppendResistance(line, nearest.below) += " and ";
+  return AppendResistance(line, nearest.above);
 }
 
 }  // namespace
@@ -138,18 +109,6 @@ Text ColourList(std::span<const Colour> colours) {
   return list;
 }
 
-std::optional<Colour> ToleranceFromText(std::string_view text) {
-  text = Trimmed(text);
-  if (const std::optional<Colour> named = ColourFromName(text); named == Colour::None) return named;
-  // "±5%", "+/-5%", "5 %", "5.0%", "5".
-  if (!SkipPrefix(text, "\xC2\xB1")) SkipPrefix(text, "+/-");
-  text = Trimmed(text);
-  if (text.ends_with('%')) text.remove_suffix(1);
-  const std::optional<int> hundredths = ParseFixed(Trimmed(text), 2);
-  if (!hundredths) return std::nullopt;
-  return ToleranceColour(*hundredths);
-}
-
 Text ToleranceChoices() {
   Hundredths tolerances[ColourCount] = {};
   std::size_t count = 0;
@@ -162,24 +121,6 @@ Text ToleranceChoices() {
     list += ToleranceText(tolerances[i]);
   }
   return list;
-}
-
-std::optional<Colour> CoefficientFromText(std::string_view text) {
-  text = Trimmed(text);
-  // "50", "50ppm", "50 ppm/K", "50 ppm/°C".
-  std::size_t digits = 0;
-  while (digits < text.size() && IsDigit(text[digits])) ++digits;
-  std::string_view rest = Trimmed(std::string_view(text.data() + digits, text.size() - digits));
-  if (SkipPrefix(rest, "ppm")) {
-    if (!SkipPrefix(rest, "/k"))
-      SkipPrefix(rest,
-                 "/\xC2\xB0"
-                 "c");
-  }
-  if (!rest.empty()) return std::nullopt;
-  const std::optional<int> ppm = ParseFixed(std::string_view(text.data(), digits), 0);
-  if (!ppm) return std::nullopt;
-  return CoefficientColour(*ppm);
 }
 
 Text CoefficientChoices() {
@@ -237,12 +178,12 @@ Text OtherEndFaultLine(const Reading& otherEnd) {
 
 std::optional<Text> RangeLine(const Reading& reading) {
   if (reading.IsZeroOhm()) return std::nullopt;
-  return ToleranceRange(reading.Figures(), reading.exponent, *reading.tolerance);
+  return RangeText(reading.Figures(), reading.exponent, *reading.tolerance);
 }
 
 std::optional<Text> RangeLine(const MarkingReading& reading) {
   if (!reading.tolerance || reading.figureCount == 0) return std::nullopt;
-  return ToleranceRange(reading.Figures(), reading.exponent, *reading.tolerance);
+  return RangeText(reading.Figures(), reading.exponent, *reading.tolerance);
 }
 
 Text SeriesLine(const Resistance& value) {
@@ -258,19 +199,38 @@ Text SeriesLine(const Resistance& value) {
 }
 
 std::optional<Text> SeriesWarningLine(const Resistance& value, Hundredths tolerance) {
-  if (value.IsZero()) return std::nullopt;
-  const SeriesChoice expected = SeriesForTolerance(tolerance);
-  Text names;
-  for (const StandardSeries* series : expected.All()) {
-    if (InSeries(*series, value)) return std::nullopt;
-    if (!names.Empty()) names += " or ";
-    names += series->name;
+  const std::optional<Text> nearest = NotInSeries(value, tolerance);
+  if (!nearest) return std::nullopt;
+  Text line = Text("Not in ") + *nearest;
+  line += " the nearest standard values are ";
+  return AppendNearest(line, value, tolerance) += "; a colour may be misread";
+}
+
+std::optional<Text> NotStandardLine(const Resistance& value, Hundredths tolerance) {
+  const std::optional<Text> series = NotInSeries(value, tolerance);
+  if (!series) return std::nullopt;
+  Text line = Text("Not a standard value of ") + *series;
+  line += " the nearest are ";
+  return AppendNearest(line, value, tolerance);
+}
+
+Text MisreadingLine(const Misreading& misreading) {
+  const Reading& likely = misreading.reading;
+  Text line("Perhaps misread: ");
+  for (std::size_t i = 0; i < likely.code.count; ++i) {
+    if (i != 0) line += ' ';
+    line += Info(likely.code.colours[i]).name;
   }
-  const NearestValues nearest = Nearest(expected.All(), value);
-  Text line = Text("Not in ") + names + ", the series of a " + ToleranceText(tolerance) +
-              " tolerance: the nearest standard values are ";
-  AppendResistance(line, nearest.below) += " and ";
-  return AppendResistance(line, nearest.above) += "; a colour may be misread";
+  line += ", ";
+  line += From(ReadingLine(likely).View(), std::string_view("Resistance: ").size());
+  line += " (band ";
+  line.AppendNumber(static_cast<long long>(misreading.band + 1)) += ' ';
+  line += Info(misreading.meant).name;
+  line += " seen as ";
+  line += Info(misreading.seen).name;
+  line += misreading.cause == ConfusionCause::PoorLight ? ": poor light or faded paint)"
+                                                       : ": red-green colour vision)";
+  return line;
 }
 
 Text OtherEndLine(const Reading& otherEnd) {
@@ -341,6 +301,37 @@ Text StandardValueLine(const StandardSeries& series, const Resistance& value) {
 Text NeighbourLine(const StandardSeries& series, bool above, const Resistance& value) {
   Text line = Text(series.name) + (above ? " above: " : " below: ");
   return AppendResistance(line, value);
+}
+
+std::string_view MeaningName(const TypedMeaning& meaning) {
+  if (meaning.asValue || !meaning.marking) return "value";
+  return MarkingKindName(meaning.marking->kind);
+}
+
+Text MeaningLine(const TypedMeaning& meaning) {
+  Text line("Resistance: ");
+  if (meaning.asValue || !meaning.marking || meaning.value.IsZero()) {
+    AppendResistance(line, meaning.value);
+  } else {
+    // As printed: the figures kept, as the colour code keeps them.
+    AppendCodeValue(line, meaning.marking->Figures(), meaning.marking->exponent);
+  }
+  if (meaning.tolerance) {
+    line += ", ";
+    line += ToleranceText(*meaning.tolerance);
+  }
+  return line;
+}
+
+Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value) {
+  Text note;
+  AppendQuoted(note, word);
+  note += " is read as an SMD marking; for the value ";
+  AppendResistance(note, value.value);
+  note += " write --value ";
+  if (word.size() <= QuotedWordLimit && word.find(' ') == std::string_view::npos)
+    return note + word;
+  return AppendQuoted(note, word);
 }
 
 Text ValueNotColourMessage(std::string_view word) {

@@ -9,13 +9,21 @@
 // - text: a typed value is a value or an error, never both or neither;
 //   every code of 1 and 3 to 6 bands written for it reads back as the
 //   value; every marking of it reads back as it; the text read as a marking
-//   gives readings whose values have markings that read back as them.
+//   gives readings whose values have markings that read back as them;
+// - typed words: a word has meanings or a reason, never both or neither;
+//   every meaning read as a value, written out with its tolerance, reads
+//   back as the same value and tolerance; a meaning read as a marking has
+//   the marking's value; the details of a code read from colours or typed
+//   fit their texts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "colour_code/ascii.h"
 #include "colour_code/code.h"
+#include "colour_code/details.h"
+#include "colour_code/typed.h"
 #include "colour_code/smd.h"
 #include "colour_code/wording.h"
 
@@ -104,10 +112,56 @@ void CheckText(std::string_view text) {
   }
 }
 
+void CheckTyped(std::string_view text) {
+  const TypedReading reading = ReadTyped(text);
+  Check((reading.count == 0) != reading.error.Empty(), "meanings or a reason");
+  Check(reading.error.Complete(), "the reason fits");
+  for (const TypedMeaning& meaning : reading.All()) {
+    Check(MeaningLine(meaning).Complete(), "the meaning's line fits");
+    if (meaning.marking) {
+      Check(meaning.marking->Value() == meaning.value, "a marking meaning has the marking's value");
+    }
+    if (!meaning.asValue) continue;
+    Text written = ResistanceText(meaning.value);
+    if (meaning.tolerance) {
+      written += ' ';
+      written += ToleranceText(*meaning.tolerance);
+    }
+    if (ascii::CharacterCount(written.View()) > LongestTypedText) continue;
+    const TypedReading back = ReadTyped(written.View());
+    Check(back.count > 0 && back.meanings[0].asValue && back.meanings[0].value == meaning.value &&
+              back.meanings[0].tolerance == meaning.tolerance,
+          "a typed value written out reads back as itself");
+  }
+}
+
+// The details of every code a value's four-band code with each tolerance
+// of the fuzzed byte gives, read from colours and typed.
+void CheckDetails(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  Colour colours[5];
+  const std::span<const Colour> digits = RoleColours(Role::Digit);
+  const std::span<const Colour> multipliers = RoleColours(Role::Multiplier);
+  const std::span<const Colour> tolerances = RoleColours(Role::Tolerance);
+  colours[0] = digits[data[0] % digits.size()];
+  colours[1] = digits[data[1] % digits.size()];
+  colours[2] = digits[data[2] % digits.size()];
+  colours[3] = multipliers[data[3] % multipliers.size()];
+  colours[4] = tolerances[(size > 4 ? data[4] : 0) % tolerances.size()];
+  const ReadOutcome reading = ReadCode({colours, 5});
+  Check(reading.Ok(), "every colour of each role reads");
+  for (const Origin origin : {Origin::Colours, Origin::Typed}) {
+    const Details details = DetailsOf(*reading, origin);
+    for (const DetailLine& line : details.All()) Check(line.text.Complete(), "a detail fits");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckColours(data, size);
   CheckText({reinterpret_cast<const char*>(data), size});
+  CheckTyped({reinterpret_cast<const char*>(data), size});
+  CheckDetails(data, size);
   return 0;
 }

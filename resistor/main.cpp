@@ -1,8 +1,11 @@
 // The process entry of resistor: start-up calls the main routine and ends
-// the process with its result.
+// the process with its result. The program starts here, not in the C
+// runtime's start-up: it needs none of what that prepares (no static
+// constructors, no arguments as argv, no C runtime state; memory functions
+// only), and leaving it out saves kilobytes.
 #include <windows.h>
 
 #include "resistor_window.h"
 #include "toolkit.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { StartProcess(&ResistorMain); }
+extern "C" [[noreturn]] void ResistorEntry() { StartProcess(&ResistorMain); }

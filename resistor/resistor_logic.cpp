@@ -5,7 +5,7 @@
 
 #include "colour_code/ascii.h"
 #include "colour_code/resistance.h"
-#include "colour_code/smd.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 
 namespace resistor {
@@ -14,36 +14,21 @@ namespace cc = colour_code;
 
 namespace {
 
-// The groups a code of each count uses, in band order.
-std::span<const std::size_t> SlotsOf(std::size_t bands) {
-  static constexpr std::size_t One[] = {FirstDigit};
-  static constexpr std::size_t Three[] = {FirstDigit, SecondDigit, MultiplierSlot};
-  static constexpr std::size_t Four[] = {FirstDigit, SecondDigit, MultiplierSlot, ToleranceSlot};
-  static constexpr std::size_t Five[] = {FirstDigit, SecondDigit, ThirdDigit, MultiplierSlot,
-                                         ToleranceSlot};
-  static constexpr std::size_t Six[] = {FirstDigit,     SecondDigit,   ThirdDigit,
-                                        MultiplierSlot, ToleranceSlot, CoefficientSlot};
-  switch (bands) {
-    case 1: return One;
-    case 3: return Three;
-    case 4: return Four;
-    case 5: return Five;
-    case 6: return Six;
-    default: return {};
+// The group of band `band` of a code of `bands` bands: the digits fill the
+// digit groups in order, the other roles have a group each.
+std::size_t SlotOfBand(std::size_t bands, std::size_t band) {
+  const std::span<const Role> roles = cc::BandRoles(bands);
+  switch (roles[band]) {
+    case Role::Digit: return FirstDigit + band;  // the digits come first
+    case Role::Multiplier: return MultiplierSlot;
+    case Role::Tolerance: return ToleranceSlot;
+    case Role::Coefficient: return CoefficientSlot;
   }
-}
-
-using colour_code::ascii::Trimmed;
-
-bool AllDigits(std::string_view text) {
-  for (char c : text) {
-    if (!colour_code::ascii::IsDigit(c)) return false;
-  }
-  return true;
+  return FirstDigit;
 }
 
 // The request for a code of `bands` bands that keeps what it can of the
-// current choice: its tolerance (or the marking's) and its coefficient.
+// current choice: its tolerance (or the word's) and its coefficient.
 cc::CodeRequest RequestFor(std::size_t bands, const Selection& current,
                            std::optional<Colour> tolerance) {
   cc::CodeRequest request;
@@ -53,68 +38,57 @@ cc::CodeRequest RequestFor(std::size_t bands, const Selection& current,
   return request;
 }
 
-// What a value is, read from the typed text: a value or a marking, and a
-// note on how it was read; or the message of why it is neither.
-struct TypedValue {
-  std::optional<cc::Resistance> value;
-  std::optional<Colour> tolerance;  // a marking's own (EIA-96: 1%)
-  Text note;                        // "472 (three digits): " when a marking was read
-  Text error;
-};
-
-TypedValue FromMarking(std::string_view typed, const cc::MarkingReadings& readings) {
-  TypedValue result;
-  const cc::MarkingReading& reading = readings.readings[0];
-  result.value = reading.Value();
-  if (reading.tolerance) result.tolerance = cc::ToleranceColour(*reading.tolerance);
-  result.note = Text("SMD marking ") + typed + " (" + cc::MarkingKindName(reading.kind) +
-                "): " + cc::MarkingLine(reading);
-  if (readings.count > 1) {
-    const cc::MarkingReading& other = readings.readings[1];
-    result.note += Text("; as ") + cc::MarkingKindName(other.kind) + ": " + cc::MarkingLine(other);
-  }
-  result.note += ". ";
-  return result;
-}
-
-TypedValue ReadTyped(std::string_view typed) {
-  // Digits alone, three or four of them, are printed markings.
-  if ((typed.size() == 3 || typed.size() == 4) && AllDigits(typed)) {
-    const cc::MarkingReadings readings = cc::ReadMarking(typed);
-    if (readings.count > 0) return FromMarking(typed, readings);
-  }
-  cc::ValueParse parse = cc::ParseValue(typed);
-  if (parse.value) {
-    TypedValue result;
-    result.value = parse.value;
-    return result;
-  }
-  const cc::MarkingReadings readings = cc::ReadMarking(typed);
-  if (readings.count > 0) return FromMarking(typed, readings);
-  TypedValue result;
-  result.error = parse.error;
-  return result;
-}
-
 // The new choice: the written code's colours in the groups of its count,
 // the other groups as they were.
 Selection SelectionOf(const cc::WrittenCode& written, const Selection& current) {
   Selection selection = current;
   selection.bands = written.bands;
   if (written.bands == 1) return selection;  // the one black band: no group
-  const std::span<const std::size_t> slots = SlotsOf(written.bands);
   for (std::size_t band = 0; band < written.code.count; ++band) {
-    selection.slots[slots[band]] = written.code.colours[band];
+    selection.slots[SlotOfBand(written.bands, band)] = written.code.colours[band];
   }
   return selection;
 }
 
+Text CountText(std::size_t bands) {
+  return Text().AppendNumber(static_cast<long long>(bands)) + (bands == 1 ? " band" : " bands");
+}
+
+// "SMD marking 472 (three digits): Resistance: 4.7 k ohm. " for a word read
+// as a marking; nothing for a value.
+Text MeaningNote(std::string_view typed, const cc::TypedMeaning& meaning) {
+  if (meaning.asValue) return {};
+  Text note("SMD marking ");
+  cc::AppendQuoted(note, typed);
+  return note + " (" + cc::MeaningName(meaning) + "): " + cc::MeaningLine(meaning) + ". ";
+}
+
+// "Also the SMD marking, four digits: Resistance: 470 ohm"; "Also the
+// value: Resistance: 4.7 k ohm".
+Text OtherMeaningLine(const cc::TypedMeaning& meaning) {
+  Text line(meaning.asValue ? "Also the value: " : "Also the SMD marking, ");
+  if (!meaning.asValue) {
+    line += cc::MeaningName(meaning);
+    line += ": ";
+  }
+  return line + cc::MeaningLine(meaning);
+}
+
 }  // namespace
+
+Role SlotRole(std::size_t slot) {
+  switch (slot) {
+    case MultiplierSlot: return Role::Multiplier;
+    case ToleranceSlot: return Role::Tolerance;
+    case CoefficientSlot: return Role::Coefficient;
+    default: return Role::Digit;
+  }
+}
 
 bool SlotUsed(std::size_t bands, std::size_t slot) {
   if (bands == 1) return false;  // the zero-ohm band is no group's choice
-  for (std::size_t used : SlotsOf(bands)) {
-    if (used == slot) return true;
+  for (std::size_t band = 0; band < cc::BandRoles(bands).size(); ++band) {
+    if (SlotOfBand(bands, band) == slot) return true;
   }
   return false;
 }
@@ -125,38 +99,50 @@ Code CodeOf(const Selection& selection) {
     code.colours[code.count++] = Colour::Black;
     return code;
   }
-  for (std::size_t slot : SlotsOf(selection.bands))
-    code.colours[code.count++] = selection.slots[slot];
+  for (std::size_t band = 0; band < cc::BandRoles(selection.bands).size(); ++band)
+    code.colours[code.count++] = selection.slots[SlotOfBand(selection.bands, band)];
   return code;
 }
 
-ShownLines LinesOf(const Code& code) {
+ShownLines LinesOf(const Code& code, Origin origin) {
   ShownLines lines;
   const cc::ReadOutcome reading = cc::ReadCode(code.Bands());
   if (!reading) {
     lines[ReadingLine] = cc::ReadFaultMessage(reading.Error());
     return lines;
   }
-  const cc::Resistance value = reading->Value();
   lines[ReadingLine] = cc::ReadingLine(*reading);
-  if (std::optional<Text> range = cc::RangeLine(*reading)) lines[RangeLine] = *range;
-  lines[SeriesLine] = cc::SeriesLine(value);
-  if (reading->tolerance) {
-    if (std::optional<Text> warning = cc::SeriesWarningLine(value, *reading->tolerance)) {
-      lines[WarningLine] = *warning;
+  const cc::Details details = cc::DetailsOf(*reading, origin);
+  for (const cc::DetailLine& detail : details.All()) {
+    switch (detail.kind) {
+      case cc::DetailKind::Range: lines[RangeLine] = detail.text; break;
+      case cc::DetailKind::Series: lines[SeriesLine] = detail.text; break;
+      case cc::DetailKind::Warning: lines[WarningLine] = detail.text; break;
+      case cc::DetailKind::Misreading:
+        if (!lines[MisreadLine].Empty()) lines[MisreadLine] += "\r\n";
+        lines[MisreadLine] += detail.text;
+        break;
+      case cc::DetailKind::OtherEnd: lines[OtherEndLine] = detail.text; break;
+      case cc::DetailKind::Marking: break;  // codes have none
     }
   }
-  const Code reversed = code.Reversed();
-  if (const cc::ReadOutcome otherEnd = cc::ReadCode(reversed.Bands());
-      otherEnd && cc::ReadingLine(*otherEnd) != lines[ReadingLine]) {
-    lines[OtherEndLine] = cc::OtherEndLine(*otherEnd);
-  }
-  lines[MarkingsLine] = cc::MarkingsLine(cc::MarkingsOf(value));
+  if (lines[SeriesLine].Empty()) lines[SeriesLine] = cc::SeriesLine(reading->Value());
+  lines[MarkingsLine] = cc::MarkingsLine(cc::MarkingsOf(reading->Value()));
   return lines;
 }
 
-Text ClipboardText(const ShownLines& lines) {
-  Text text;
+Text ColoursLine(const Code& code) {
+  Text line(code.count == 1 ? "Band:" : "Bands:");
+  for (const Colour colour : code.Bands()) {
+    line += ' ';
+    line += cc::Info(colour).name;
+  }
+  return line;
+}
+
+cc::LongText ClipboardText(const Code& code, const ShownLines& lines) {
+  cc::LongText text(ColoursLine(code).View());
+  text += "\r\n";
   for (const Text& line : lines) {
     if (line.Empty()) continue;
     text += line;
@@ -165,26 +151,45 @@ Text ClipboardText(const ShownLines& lines) {
   return text;
 }
 
-Entry EnterValue(std::string_view typed, const Selection& current) {
+Entry EnterValue(std::string_view typed, std::size_t meaning, const Selection& current,
+                 std::size_t countBefore) {
   Entry entry;
-  typed = Trimmed(typed);
-  const TypedValue read = ReadTyped(typed);
-  if (!read.value) {
+  typed = cc::ascii::Trimmed(typed);
+  const cc::TypedReading read = cc::ReadTyped(typed);
+  if (read.count == 0) {
     entry.message = read.error;
     return entry;
   }
-  const cc::Resistance& value = *read.value;
+  entry.meanings = read.count;
+  entry.meaning = meaning < read.count ? meaning : 0;
+  const cc::TypedMeaning& taken = read.meanings[entry.meaning];
+  if (read.count > 1) {
+    entry.otherMeaning = OtherMeaningLine(read.meanings[(entry.meaning + 1) % read.count]);
+  }
+  const cc::Resistance& value = taken.value;
+  std::optional<Colour> tolerance;
+  if (taken.tolerance) tolerance = cc::ToleranceColour(*taken.tolerance);
+  const Text note = MeaningNote(typed, taken);
 
-  // The count stays if it can; else the smallest that can. A tolerance the
-  // new count cannot take is left as it was (it does not change the value).
+  // The count stays if it can (from the zero-ohm band, the count before
+  // it); else the smallest that can. A count without a tolerance band
+  // cannot show a tolerance the word gives. A tolerance or coefficient of
+  // the current choice that the new count cannot take is left as it was
+  // (it does not change the value).
+  std::size_t staying = current.bands;
+  if (current.bands == 1 && !value.IsZero()) {
+    staying = countBefore >= 3 && countBefore <= cc::MaxBands ? countBefore : 4;
+  }
   std::optional<cc::WriteOutcome> chosen;
-  std::optional<cc::WriteOutcome> staying;
   cc::CodeRequest chosenRequest;
   auto attempt = [&](std::size_t bands) {
-    cc::CodeRequest request = RequestFor(bands, current, read.tolerance);
+    cc::CodeRequest request = RequestFor(bands, current, tolerance);
     cc::WriteOutcome outcome = cc::WriteCode(value, request);
-    if (!outcome && (outcome.Error().kind == cc::WriteFault::NotTolerance ||
-                     outcome.Error().kind == cc::WriteFault::NotCoefficient)) {
+    if (tolerance && bands == 3 && outcome) {
+      outcome = cc::WriteFault{cc::WriteFault::NoToleranceBand, bands, *tolerance};
+    }
+    if (!outcome && !tolerance && (outcome.Error().kind == cc::WriteFault::NotTolerance ||
+                                   outcome.Error().kind == cc::WriteFault::NotCoefficient)) {
       request.tolerance.reset();
       request.coefficient.reset();
       outcome = cc::WriteCode(value, request);
@@ -195,26 +200,25 @@ Entry EnterValue(std::string_view typed, const Selection& current) {
     }
     return outcome;
   };
-  staying = attempt(current.bands);
-  for (std::size_t bands :
-       {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{6}}) {
+  const cc::WriteOutcome stayed = attempt(staying);
+  for (const std::size_t bands : {1, 3, 4, 5, 6}) {
     if (chosen) break;
     attempt(bands);
   }
   if (!chosen) {
     // No count shows it: the six-band code's reason, the widest there is
-    // (the zero-ohm band's for a count of one).
-    const cc::WriteOutcome widest = cc::WriteCode(value, RequestFor(6, current, read.tolerance));
-    entry.message = read.note + cc::WriteFaultMessage(value, widest.Error());
+    // (the zero-ohm band's for zero).
+    const cc::WriteOutcome widest =
+        cc::WriteCode(value, RequestFor(value.IsZero() ? 1 : 6, current, tolerance));
+    entry.message = note + cc::WriteFaultMessage(value, widest.Error());
     return entry;
   }
   entry.changed = true;
   entry.selection = SelectionOf(**chosen, current);
-  entry.message = read.note + cc::WriteLine(value, chosenRequest, *chosen);
-  if (!*staying) {
-    entry.message += Text(". With ") + Text().AppendNumber(static_cast<long long>(current.bands)) +
-                     (current.bands == 1 ? " band: " : " bands: ") +
-                     cc::WriteFaultMessage(value, staying->Error());
+  entry.message = note + cc::WriteLine(value, chosenRequest, *chosen);
+  if (!stayed) {
+    entry.message += Text(". With ") + CountText(staying) + ": " +
+                     cc::WriteFaultMessage(value, stayed.Error());
   }
   return entry;
 }

@@ -10,6 +10,7 @@
 
 #include "colour_code/code.h"
 #include "colour_code/colours.h"
+#include "colour_code/details.h"
 #include "colour_code/text.h"
 
 namespace resistor {
@@ -21,7 +22,8 @@ using colour_code::Text;
 
 // The window's band groups, one per role a band can have, left to right:
 // three digits, the multiplier, the tolerance, the temperature
-// coefficient. A code of n bands uses the groups its roles name, in order.
+// coefficient. A code of n bands uses the groups of its roles
+// (colour_code::BandRoles), the digits in order.
 enum Slot : std::size_t {
   FirstDigit,
   SecondDigit,
@@ -31,8 +33,9 @@ enum Slot : std::size_t {
   CoefficientSlot,
 };
 inline constexpr std::size_t SlotCount = 6;
-inline constexpr Role SlotRoles[SlotCount] = {Role::Digit,      Role::Digit,     Role::Digit,
-                                              Role::Multiplier, Role::Tolerance, Role::Coefficient};
+
+// The role of each group's colours.
+Role SlotRole(std::size_t slot);
 
 // The band counts the window offers, in its order; 1 is the zero-ohm link.
 inline constexpr std::size_t BandCounts[] = {3, 4, 5, 6, 1};
@@ -52,44 +55,58 @@ bool SlotUsed(std::size_t bands, std::size_t slot);
 // for the zero-ohm link.
 Code CodeOf(const Selection& selection);
 
-// The lines the window shows for a code, in order: the reading; the range;
-// the series; the nearest standard values when the figures are not in the
-// series the tolerance calls for; the reading from the other end when the
-// colours read both ways and differ; the value's SMD markings. An absent
+// The lines the window shows for a code, in order: the reading, then the
+// library's details (colour_code::DetailsOf): the range, the series, the
+// warning, the likely misreadings (one per line, CR LF between), the
+// reading from the other end; then the value's SMD markings. An absent
 // line is empty. A code that does not read (never one the window offers)
-// gives the library's message as its first line.
+// gives the library's message as its first line. `origin` says whether the
+// bands were clicked (read from a part) or set from a typed value.
 enum Line : std::size_t {
   ReadingLine,
   RangeLine,
   SeriesLine,
   WarningLine,
+  MisreadLine,
   OtherEndLine,
   MarkingsLine
 };
-inline constexpr std::size_t LineCount = 6;
+inline constexpr std::size_t LineCount = 7;
 using ShownLines = std::array<Text, LineCount>;
-ShownLines LinesOf(const Code& code);
+using colour_code::Origin;
+ShownLines LinesOf(const Code& code, Origin origin);
 
-// The shown lines that are not empty, each ended by CR LF: the clipboard's
-// text after Copy.
-Text ClipboardText(const ShownLines& lines);
+// "Bands: yellow violet red gold"; "Band: black" for the zero-ohm link.
+Text ColoursLine(const Code& code);
 
-// What a typed value or marking does. `changed` false: the bands stay and
-// `message` says why (the library's message); true: `selection` is the
-// new choice and `message` says which code it is, and why the band count
-// changed when it did.
+// The colours and the shown lines that are not empty, each ended by CR
+// LF: the clipboard's text after Copy.
+colour_code::LongText ClipboardText(const Code& code, const ShownLines& lines);
+
+// What a typed word does. `changed` false: the bands stay and `message`
+// says why (the library's message); true: `selection` is the new choice
+// and `message` says which code it is, and why the band count changed
+// when it did. `meaning` is the meaning taken of the word's `meanings`;
+// `otherMeaning` names the next one ("Also the SMD marking, four digits:
+// Resistance: 470 ohm"), empty when the word has one meaning.
 struct Entry {
   bool changed = false;
   Selection selection;
   Text message;
+  std::size_t meaning = 0;
+  std::size_t meanings = 0;
+  Text otherMeaning;
 };
 
-// Reads `typed` as a value ("4.7k", "4k7", "4.7 kΩ", "0.047", "0") or an
-// SMD marking ("472", "4701", "01C"). Three or four digits alone are read
-// as a marking, as printed on a part ("472" is 4.7 k ohm; for 472 ohm type
-// "472R" or "472 ohm"). The count stays when it can show the value, else
-// the smallest count that can is chosen; the tolerance and coefficient stay
-// when the new count has them (an EIA-96 marking sets 1%).
-Entry EnterValue(std::string_view typed, const Selection& current);
+// Reads `typed` with the library's one typed reading (colour_code::
+// ReadTyped) and takes its meaning number `meaning` (0, the first: a plain
+// number is a value). The count stays when it can show the value, else
+// the smallest count that can is chosen; from the zero-ohm band, the count
+// `countBefore` (the one chosen before it) is tried first. A tolerance
+// typed or stated by a marking (EIA-96: 1%) is set, and chooses a count
+// with a tolerance band; otherwise the tolerance and coefficient stay when
+// the new count has them.
+Entry EnterValue(std::string_view typed, std::size_t meaning, const Selection& current,
+                 std::size_t countBefore);
 
 }  // namespace resistor

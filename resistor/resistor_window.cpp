@@ -328,16 +328,35 @@ void EnableGroups(HWND dialog, std::size_t bands) {
   }
 }
 
-constexpr int LineControls[resistor::LineCount] = {ReadingText, RangeText,    SeriesText,
-                                                   WarningText, OtherEndText, MarkingsText};
+// What the window remembers beside its choice: where the bands came from
+// (clicked, or set from a typed value), and the count chosen before the
+// zero-ohm band, to return to. One window a process.
+struct Remembered {
+  colour_code::Origin origin = colour_code::Origin::Colours;
+  std::size_t countBefore = 4;
+};
+Remembered remembered;
+
+// The controls of the lines; the misreadings share the warning's.
+constexpr int LineControls[resistor::LineCount] = {
+    ReadingText, RangeText, SeriesText, WarningText, WarningText, OtherEndText, MarkingsText};
+
+resistor::ShownLines LinesShown() {
+  return resistor::LinesOf(resistor::CodeOf(held), remembered.origin);
+}
 
 // The checks, the groups, the lines and the picture of the held choice.
 void ShowSelection(HWND dialog) {
+  if (held.bands != 1) remembered.countBefore = held.bands;
   CheckSelection(dialog);
   EnableGroups(dialog, held.bands);
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(held));
+  resistor::ShownLines lines = LinesShown();
+  if (!lines[resistor::MisreadLine].Empty()) {
+    lines[resistor::WarningLine] += "\r\n";
+    lines[resistor::WarningLine] += lines[resistor::MisreadLine];
+  }
   for (std::size_t i = 0; i < resistor::LineCount; ++i) {
-    SetControlText(dialog, LineControls[i], lines[i].View());
+    if (i != resistor::MisreadLine) SetControlText(dialog, LineControls[i], lines[i].View());
   }
   RedrawControl(dialog, Picture);
 }
@@ -348,9 +367,11 @@ void EnterTypedValue(HWND dialog) {
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
-  const resistor::Entry entry = resistor::EnterValue(std::string_view(typed, size), held);
+  const resistor::Entry entry =
+      resistor::EnterValue(std::string_view(typed, size), 0, held, remembered.countBefore);
   if (entry.changed) {
     held = entry.selection;
+    remembered.origin = colour_code::Origin::Typed;
     ShowSelection(dialog);
   }
   SetControlText(dialog, StatusLine, entry.message.View());
@@ -368,9 +389,8 @@ void CopyLines(HWND dialog) {
       return;
     }
   }
-  const resistor::ShownLines lines = resistor::LinesOf(resistor::CodeOf(held));
-  const ClipboardOutcome outcome =
-      CopyTextToClipboard(dialog, resistor::ClipboardText(lines).View());
+  const ClipboardOutcome outcome = CopyTextToClipboard(
+      dialog, resistor::ClipboardText(resistor::CodeOf(held), LinesShown()).View());
   // Copy never fails silently: the status line says what became of it.
   SetControlText(dialog, StatusLine,
                  outcome == ClipboardOutcome::Copied ? "Copied to the clipboard."
@@ -384,6 +404,7 @@ void CopyLines(HWND dialog) {
 void OnOptionClicked(HWND dialog, int identifier) {
   if (IsWindowEnabled(GetDlgItem(dialog, identifier))) {
     Choose(held, identifier);
+    remembered.origin = colour_code::Origin::Colours;
     SetControlText(dialog, StatusLine, "");
   }
   ShowSelection(dialog);

@@ -45,19 +45,23 @@ TEST(Program, ReadsTheZeroOhmBandAndMarkings) {
   const struct {
     std::vector<std::string> arguments;
     std::string out;
+    std::string err;
   } cases[] = {
-      {{"black"}, "Resistance: 0 ohm" + kNewline},
-      {{"--value", "0"}, "1 band: black" + kNewline + "SMD: 0R, 000" + kNewline},
-      {{"472"}, "Resistance: 4.7 k ohm" + kNewline},
+      {{"black"}, "Resistance: 0 ohm" + kNewline, ""},
+      {{"--value", "0"}, "1 band: black" + kNewline + "SMD: 0R, 000" + kNewline, ""},
+      {{"472"}, "Resistance: 4.7 k ohm" + kNewline,
+       "bands: \"472\" is read as an SMD marking; for the value 472 ohm write --value 472" +
+           kNewline},
       {{"10R"},
-       "R notation: Resistance: 10 ohm" + kNewline + "EIA-96: Resistance: 1.24 ohm, 1%" + kNewline},
+       "R notation: Resistance: 10 ohm" + kNewline + "EIA-96: Resistance: 1.24 ohm, 1%" + kNewline,
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
     const ProgramRun run = RunBandsProgram(c.arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

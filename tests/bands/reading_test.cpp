@@ -187,13 +187,17 @@ const Details kDetails[] = {
      "Range: 4.7025 k ohm to 4.7975 k ohm\n"
      "Series: E96 E192\n"
      "From the other end: Resistance: 1.15 G ohm, 0.02%; Series: E48 E96 E192\n"},
-    // A misread band: 4.6 is in no series.
+    // A misread band: 4.6 is in no series; the likely codes, nearest first.
     {{"--details", "yellow", "blue", "red", "gold"},
      "Resistance: 4.6 k ohm, 5%\n"
      "Range: 4.37 k ohm to 4.83 k ohm\n"
      "Series: none\n"
      "Not in E24, the series of a 5% tolerance: the nearest standard values are 4.3 k ohm and 4.7 "
-     "k ohm; a colour may be misread\n"},
+     "k ohm; a colour may be misread\n"
+     "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet seen as blue: poor "
+     "light or faded paint)\n"
+     "Perhaps misread: orange blue red gold, 3.6 k ohm, 5% (band 1 orange seen as yellow: poor "
+     "light or faded paint)\n"},
     {{"--details", "brown", "black", "orange"},
      "Resistance: 10 k ohm, 20%\n"
      "Range: 8 k ohm to 12 k ohm\n"
@@ -206,13 +210,17 @@ const Details kDetails[] = {
      "Series: E12 E24 E192\n"
      "Not in E6, the series of a 20% tolerance: the nearest standard values are 1 k ohm and 1.5 k "
      "ohm; a colour may be misread\n"
+     "Perhaps misread: brown green red, 1.5 k ohm, 20% (band 2 green seen as red: red-green "
+     "colour vision)\n"
+     "Perhaps misread: red red red, 2.2 k ohm, 20% (band 1 red seen as brown: poor light or faded "
+     "paint)\n"
      "From the other end: Resistance: 220 ohm, 20%; Series: E3 E6 E12 E24\n"},
     {{"--details", "white", "white", "black", "brown", "grey"},
      "Resistance: 9.90 k ohm, 0.01%\n"
      "Range: 9.89901 k ohm to 9.90099 k ohm\n"
      "Series: none\n"
-     "Not in E192, the series of a 0.01% tolerance: the nearest standard values are 9.88 k ohm and "
-     "10 k ohm; a colour may be misread\n"},
+     "Not in E192, E96 or E24, the series of a 0.01% tolerance: the nearest standard values are "
+     "9.88 k ohm and 10 k ohm; a colour may be misread\n"},
     // Leading zeros are ignored; zero is in no series and needs no warning.
     {{"--details", "black", "brown", "black", "silver", "red", "brown"},
      "Resistance: 0.10 ohm, 2%, 100 ppm/K\n"
@@ -226,8 +234,6 @@ const Details kDetails[] = {
      "Resistance: 3.30 k ohm, 0.25%, 50 ppm/K\n"
      "Range: 3.29175 k ohm to 3.30825 k ohm\n"
      "Series: E6 E12 E24\n"
-     "Not in E192, the series of a 0.25% tolerance: the nearest standard values are 3.28 k ohm and "
-     "3.32 k ohm; a colour may be misread\n"
      "From the other end: Resistance: 261 ohm, 0.05%, 15 ppm/K; Series: E48 E96 E192\n"},
     // Both ends read the same: no second reading.
     {{"--details", "brown", "brown", "brown", "brown", "brown"},
@@ -235,7 +241,13 @@ const Details kDetails[] = {
      "Range: 1.0989 k ohm to 1.1211 k ohm\n"
      "Series: E192\n"
      "Not in E96 or E24, the series of a 1% tolerance: the nearest standard values are 1.1 k ohm "
-     "and 1.13 k ohm; a colour may be misread\n"},
+     "and 1.13 k ohm; a colour may be misread\n"
+     "Perhaps misread: brown brown black brown brown, 1.10 k ohm, 1% (band 3 black seen as brown: "
+     "poor light or faded paint)\n"
+     "Perhaps misread: brown brown green brown brown, 1.15 k ohm, 1% (band 3 green seen as brown: "
+     "red-green colour vision)\n"
+     "Perhaps misread: brown red brown brown brown, 1.21 k ohm, 1% (band 2 red seen as brown: poor "
+     "light or faded paint)\n"},
     {{"--details", "red", "red", "red"},
      "Resistance: 2.2 k ohm, 20%\n"
      "Range: 1.76 k ohm to 2.64 k ohm\n"

@@ -317,11 +317,23 @@ TEST(TypedForms, MisspeltColoursAtTheCommandLine) {
   for (const Typed& typed : kMisspelt) CheckTyped(typed);
 }
 
-// One argument that names no colour: an SMD marking is read; a value
-// without --value, or a word meant as a number, gets what to write.
+// One argument that names no colour: it is what is printed on a part, so
+// an SMD marking is read, and a plain number that is also a value of its
+// own says so; a value without --value, or a word meant as a number, gets
+// what to write.
 const Typed kLoneWords[] = {
-    {{"472"}, "Resistance: 4.7 k ohm\n", "", 0},
-    {{"4701"}, "Resistance: 4.70 k ohm\n", "", 0},
+    {{"472"},
+     "Resistance: 4.7 k ohm\n",
+     "bands: \"472\" is read as an SMD marking; for the value 472 ohm write --value 472\n",
+     0},
+    {{"4700"},
+     "Resistance: 470 ohm\n",
+     "bands: \"4700\" is read as an SMD marking; for the value 4.7 k ohm write --value 4700\n",
+     0},
+    {{"4701"},
+     "Resistance: 4.70 k ohm\n",
+     "bands: \"4701\" is read as an SMD marking; for the value 4.701 k ohm write --value 4701\n",
+     0},
     {{"4R7"}, "Resistance: 4.7 ohm\n", "", 0},
     {{"R47"}, "Resistance: 0.47 ohm\n", "", 0},
     {{"01C"}, "Resistance: 10.0 k ohm, 1%\n", "", 0},
@@ -377,7 +389,7 @@ const Typed kMarkingDetails[] = {
      "Resistance: 4.7 k ohm\n"
      "Marking: three digits, two figures and a power of ten\n"
      "Series: E3 E6 E12 E24 E192\n",
-     "",
+     "bands: \"472\" is read as an SMD marking; for the value 472 ohm write --value 472\n",
      0},
     {{"--details", "10R"},
      "R notation: Resistance: 10 ohm\n"

@@ -234,3 +234,66 @@ TEST(Value, SeriesShowsTheStandardValuesAround) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value as the shell splits it, with its unit, its tolerance or an RKM
+// letter: the words join the value while it still reads as one.
+const Typed kTypedValues[] = {
+    {{"--value", "4.7", "k"},
+     "4 bands: yellow violet red, then the tolerance band\n"
+     "5 bands: yellow violet black brown, then the tolerance band\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    {{"--value", "4.7", "k", "ohm", "5%"},
+     "4 bands: yellow violet red gold\n"
+     "5 bands: yellow violet black brown gold\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    {{"--value", "4.7k 5%"},
+     "4 bands: yellow violet red gold\n"
+     "5 bands: yellow violet black brown gold\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    {{"--value", "4K7J"},
+     "4 bands: yellow violet red gold\n"
+     "5 bands: yellow violet black brown gold\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    {{"--value", "4K7F", "--tolerance", "1%"},
+     "4 bands: yellow violet red brown\n"
+     "5 bands: yellow violet black brown brown\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    // A plain number is the value, not the marking it also is.
+    {{"--value", "4700", "--tolerance", "5%"},
+     "4 bands: yellow violet red gold\n"
+     "5 bands: yellow violet black brown gold\n"
+     "SMD: 472, 4701\n",
+     "",
+     0},
+    // A marking alone is its value, with its tolerance.
+    {{"--value", "01C"},
+     "4 bands: brown black orange brown\n"
+     "5 bands: brown black black red brown\n"
+     "SMD: 103, 1002, 01C\n",
+     "",
+     0},
+    {{"--value", "4K7J", "--tolerance", "1%"},
+     "",
+     "bands: value \"4K7J\": it says 5% and --tolerance says 1%; give one\n",
+     2},
+    // A colour after the value is no part of it.
+    {{"--value", "4.7", "k", "red"}, "", "bands: give either colours or --value, not both\n", 2},
+};
+
+TEST(Value, TypedAsAPersonWritesIt) {
+  for (const Typed& typed : kTypedValues) CheckTyped(typed);
+}
+
+}  // namespace

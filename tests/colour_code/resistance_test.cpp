@@ -2,6 +2,7 @@
 // texts of codes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "colour_code/resistance.h"
@@ -35,6 +36,22 @@ TEST(Resistance, KeepsOnlySignificantDigits) {
   EXPECT_FALSE(Resistance::Of("4x7", 0));
   EXPECT_FALSE(Resistance::Of("1000000000000000000000001", 0));   // 25 significant digits
   EXPECT_TRUE(Resistance::Of("100000000000000000000001000", 0));  // 24, and zeros
+}
+
+TEST(Resistance, RefusesPowersOfTenFarBeyondAnyCodeMarkingOrTypedValue) {
+  EXPECT_FALSE(Resistance::Of("10", INT_MAX));
+  EXPECT_FALSE(Resistance::Of("10", INT_MIN));
+  EXPECT_FALSE(Resistance::Of("1", 101));
+  EXPECT_FALSE(Resistance::Of("1" + std::string(100, '0'), 1));  // zeros move into the exponent
+  EXPECT_FALSE(Resistance::Of("1", -101));
+  ASSERT_TRUE(Resistance::Of("1", 100));
+  EXPECT_EQ(Resistance::Of("1", 100)->Exponent(), 100);
+  EXPECT_EQ(Resistance::Of("10", 99)->Exponent(), 100);
+  EXPECT_EQ(Resistance::Of("1", -100)->Exponent(), -100);
+  EXPECT_TRUE(Resistance::Of("0", INT_MAX));  // zero has no exponent
+  // The smallest and largest typed values are far inside.
+  EXPECT_TRUE(ParseValue("0." + std::string(61, '0') + "1").value);  // 64 characters
+  EXPECT_TRUE(ParseValue("999G").value);
 }
 
 TEST(Resistance, OrdersByValue) {
@@ -145,14 +162,37 @@ TEST(CodeValue, PlacesThePointAndChoosesTheUnit) {
   }
 }
 
-TEST(Text, KeepsWhatFitsAndSaysSo) {
+// A text one byte short of full, and a character of two bytes to add.
+Text AlmostFull() {
   Text text;
   for (std::size_t i = 0; i < Text::Capacity - 1; ++i) text += 'a';
   EXPECT_TRUE(text.Complete());
+  return text;
+}
+
+#ifdef NDEBUG
+TEST(Text, WithoutTheChecksKeepsWhatFitsAndSaysSo) {
+  Text text = AlmostFull();
   text += "\xCE\xA9";  // two bytes, one of room: the character is dropped whole
   EXPECT_EQ(text.Size(), Text::Capacity - 1);
   EXPECT_FALSE(text.Complete());
+}
+#else
+TEST(TextDeathTest, ACutIsAFaultTheCheckedBuildStopsAt) {
+  EXPECT_DEATH(
+      {
+        Text text = AlmostFull();
+        text += "\xCE\xA9";
+      },
+      "longer than its capacity");
+  LongText longer;
+  longer += AlmostFull();
+  longer += "\xCE\xA9";  // a long text has the room
+  EXPECT_EQ(longer.Size(), Text::Capacity + 1);
+}
+#endif
 
+TEST(Text, QuotesAWordCutAtACharacterAndWritesNumbers) {
   Text quoted;
   AppendQuoted(quoted, std::string(39, 'x') + "\xCE\xA9" + "yz");
   EXPECT_EQ(quoted.View(), "\"" + std::string(39, 'x') + "...\"");

@@ -43,4 +43,13 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
          EqualIgnoringCase(std::string_view(text.data(), prefix.size()), prefix);
 }
 
+// The characters of UTF-8 text: each counts once, whatever its bytes.
+constexpr std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
 }  // namespace colour_code::ascii

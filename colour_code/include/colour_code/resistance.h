@@ -21,9 +21,16 @@ class Resistance {
 
   constexpr Resistance() = default;
 
+  // Powers of ten far beyond any code (10^-3 to 10^11), marking or typed
+  // value (64 characters): keeping within them keeps every sum of
+  // exponents, magnitudes and counts far from overflow.
+  static constexpr int MinExponent = -100;
+  static constexpr int MaxExponent = 100;
+
   // `figures` (decimal digits, zeros anywhere) x 10^exponent; none when the
   // figures are not all digits or have more than MaxDigits significant
-  // digits.
+  // digits, or when the value's exponent, once the trailing zeros are
+  // dropped, lies outside MinExponent to MaxExponent (zero has none).
   static std::optional<Resistance> Of(std::string_view figures, int exponent);
 
   constexpr std::string_view Digits() const { return {digits_, count_}; }
@@ -64,6 +71,14 @@ struct ValueParse {
 // minus sign (also U+2212), values above 999 G ohm, and more than MaxDigits
 // significant digits.
 ValueParse ParseValue(std::string_view text);
+
+// The value figures x 10^exponent minus and plus a tolerance (hundredths
+// of a percent), exactly; the figures are at most three digits.
+struct ValueRange {
+  Resistance low;
+  Resistance high;
+};
+ValueRange ToleranceRange(std::string_view figures, int exponent, int tolerance);
 
 // The power of ten of the unit in which figures x 10^exponent is written:
 // 0 (ohm), 3 (k ohm), 6 (M ohm) or 9 (G ohm), leaving one to three places

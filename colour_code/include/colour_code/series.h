@@ -26,10 +26,13 @@ const StandardSeries* FindStandardSeries(std::string_view name);
 // zero is in none.
 bool InSeries(const StandardSeries& series, const Resistance& value);
 
-// The series a tolerance calls for: 20% E6; 10% E12; 5% E24; 2% E48; 1%
-// E96 or E24; 0.5% and tighter E192.
+// The series whose values are made at a tolerance: every series made at
+// that tolerance or a wider one, each named once with the series it holds
+// left out (E96 holds E48, E24 holds E12, E6 and E3). 20% E6; 10% E12; 5%
+// E24; 2% E48 or E24; 1% E96 or E24; 0.5% and tighter E192, E96 or E24
+// (E192 holds E96, which is named for the parts sold as E96).
 struct SeriesChoice {
-  const StandardSeries* series[2] = {};
+  const StandardSeries* series[3] = {};
   std::size_t count = 0;
   constexpr std::span<const StandardSeries* const> All() const { return {series, count}; }
 };

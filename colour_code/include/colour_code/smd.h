@@ -60,7 +60,15 @@ struct Markings {
 };
 Markings MarkingsOf(const Resistance& value);
 
-// The E96 value of an EIA-96 number (1 to 96): 100 for 1, 976 for 96.
+// The E96 value of an EIA-96 number (1 to 96): 100 for 1, 976 for 96; 0
+// for any other number.
 int Eia96Value(int number);
+// The EIA-96 number of an E96 value (100 to 976): 1 for 100; 0 for a
+// value that is none.
+int Eia96Number(int figures);
+// The multiplier letter written for 10^exponent, -3 to 5: Z Y X A B C D E
+// F; 0 for any other exponent. (Markings may also print R, S and H for Y,
+// X and B; ReadMarking reads them.)
+char Eia96Letter(int exponent);
 
 }  // namespace colour_code

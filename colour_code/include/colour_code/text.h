@@ -9,49 +9,34 @@
 
 namespace colour_code {
 
-class Text {
- public:
-  // The longest line or message of the colour code is far shorter; a quoted
-  // word of the user's is cut (QuotedWordLimit) so that every message fits.
-  static constexpr std::size_t Capacity = 480;
+// `Capacity` bytes of UTF-8. Every line and message of the colour code is
+// made to fit its text; one that does not is a fault, which the checked
+// build (natively, under the sanitizers) stops at. A build without the
+// checks keeps what fits, and Complete() says that something was dropped.
+template <std::size_t Bytes>
+class BasicText {
+  static_assert(Bytes < 65536, "the size is kept in 16 bits");
 
-  constexpr Text() = default;
-  constexpr Text(std::string_view text) { Append(text); }  // NOLINT: a text converts
+ public:
+  static constexpr std::size_t Capacity = Bytes;
+
+  constexpr BasicText() = default;
+  BasicText(std::string_view text) { Append(text); }  // NOLINT: a text converts
 
   // Appends what fits; past the capacity the rest is dropped (whole UTF-8
-  // characters only) and Complete() turns false.
-  constexpr Text& Append(std::string_view text) {
-    std::size_t room = Capacity - size_;
-    std::size_t count = text.size();
-    if (count > room) {
-      count = room;
-      // Do not split a UTF-8 character: drop its leading bytes too.
-      while (count > 0 && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80) --count;
-      cut_ = true;
-    }
-    for (std::size_t i = 0; i < count; ++i) data_[size_ + i] = text[i];
-    size_ = static_cast<std::uint16_t>(size_ + count);
-    return *this;
-  }
-  constexpr Text& Append(char c) { return Append(std::string_view(&c, 1)); }
+  // characters only) and Complete() turns false. Out of line: appending is
+  // everywhere, and a copy at every place would cost the window programs
+  // kilobytes.
+  BasicText& Append(std::string_view text);
+  BasicText& Append(char c) { return Append(std::string_view(&c, 1)); }
   // A whole number in decimal: "-12", "4700".
-  constexpr Text& AppendNumber(long long number) {
-    char digits[24];
-    std::size_t count = 0;
-    const bool negative = number < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(number)
-                                            : static_cast<unsigned long long>(number);
-    do {
-      digits[count++] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative) Append('-');
-    while (count > 0) Append(digits[--count]);
-    return *this;
+  BasicText& AppendNumber(long long number);
+  BasicText& operator+=(std::string_view text) { return Append(text); }
+  BasicText& operator+=(char c) { return Append(c); }
+  template <std::size_t Other>
+  BasicText& operator+=(const BasicText<Other>& text) {
+    return Append(text.View());
   }
-  constexpr Text& operator+=(std::string_view text) { return Append(text); }
-  constexpr Text& operator+=(char c) { return Append(c); }
-  constexpr Text& operator+=(const Text& text) { return Append(text.View()); }
 
   constexpr std::string_view View() const { return {data_, size_}; }
   constexpr std::size_t Size() const { return size_; }
@@ -59,17 +44,38 @@ class Text {
   // Nothing was dropped for want of room.
   constexpr bool Complete() const { return !cut_; }
 
-  friend constexpr bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
-  friend constexpr bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
+  friend constexpr bool operator==(const BasicText& a, const BasicText& b) {
+    return a.View() == b.View();
+  }
+  friend constexpr bool operator==(const BasicText& a, std::string_view b) { return a.View() == b; }
 
  private:
-  char data_[Capacity] = {};
+  char data_[Capacity];  // only the first size_ bytes are ever read
   std::uint16_t size_ = 0;
   bool cut_ = false;
 };
 
-constexpr Text operator+(Text a, std::string_view b) { return a.Append(b); }
-constexpr Text operator+(Text a, const Text& b) { return a.Append(b.View()); }
+// A line or message: the longest the colour code makes (a series warning
+// with the other end of a six-band code) is under half of it, and a quoted
+// word of the user's is cut (QuotedWordLimit) so that every message fits.
+using Text = BasicText<480>;
+// Several lines together: the clipboard's text, a page's state.
+using LongText = BasicText<2048>;
+
+// Appending is compiled once, in text.cpp.
+extern template BasicText<480>& BasicText<480>::Append(std::string_view);
+extern template BasicText<480>& BasicText<480>::AppendNumber(long long);
+extern template BasicText<2048>& BasicText<2048>::Append(std::string_view);
+extern template BasicText<2048>& BasicText<2048>::AppendNumber(long long);
+
+template <std::size_t Capacity>
+BasicText<Capacity> operator+(BasicText<Capacity> a, std::string_view b) {
+  return a.Append(b);
+}
+template <std::size_t Capacity, std::size_t Other>
+BasicText<Capacity> operator+(BasicText<Capacity> a, const BasicText<Other>& b) {
+  return a.Append(b.View());
+}
 
 // How much of a word the user typed a message quotes.
 inline constexpr std::size_t QuotedWordLimit = 40;

@@ -10,10 +10,12 @@
 
 #include "colour_code/code.h"
 #include "colour_code/colours.h"
+#include "colour_code/misreading.h"
 #include "colour_code/resistance.h"
 #include "colour_code/series.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
+#include "colour_code/typed.h"
 
 namespace colour_code {
 
@@ -23,15 +25,9 @@ Text ToleranceText(Hundredths tolerance);
 // "black, brown, red": the names in the order given.
 Text ColourList(std::span<const Colour> colours);
 
-// The tolerance shown by a typed text: "5%", "5", "±5%", "5.0%", "0.25 %",
-// "none" (20%); none when no tolerance band shows it.
-std::optional<Colour> ToleranceFromText(std::string_view text);
 // "0.01%, 0.02%, ... 10%, 20%": every tolerance of the code, narrowest first.
 Text ToleranceChoices();
 
-// The temperature coefficient shown by a typed text: "50", "50ppm",
-// "50 ppm/K"; none when no band shows it.
-std::optional<Colour> CoefficientFromText(std::string_view text);
 // "1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K": every coefficient, smallest first.
 Text CoefficientChoices();
 
@@ -58,9 +54,16 @@ std::optional<Text> RangeLine(const Reading& reading);
 // "Series: E3 E6 E12 E24", or "Series: none".
 Text SeriesLine(const Resistance& value);
 // "Not in E24, the series of a 5% tolerance: the nearest standard values are
-// 4.3 k ohm and 4.7 k ohm; a colour may be misread"; none when the value is
-// in the series, or zero.
+// 4.3 k ohm and 4.7 k ohm; a colour may be misread": for colours read from
+// a part; none when the value is in a series made at the tolerance
+// (SeriesForTolerance), or zero.
 std::optional<Text> SeriesWarningLine(const Resistance& value, Hundredths tolerance);
+// "Not a standard value of E24, the series of a 5% tolerance: the nearest
+// are 2 k ohm and 2.2 k ohm": the same for a value a person typed.
+std::optional<Text> NotStandardLine(const Resistance& value, Hundredths tolerance);
+// "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet
+// seen as blue: poor light or faded paint)".
+Text MisreadingLine(const Misreading& misreading);
 // "From the other end: Resistance: ...; Series: ...".
 Text OtherEndLine(const Reading& otherEnd);
 
@@ -90,6 +93,17 @@ std::optional<Text> RangeLine(const MarkingReading& reading);
 Text MarkingDetailLine(const MarkingReading& reading);
 // "SMD: 472, 4701"; "SMD: none" when no marking shows the value.
 Text MarkingsLine(const Markings& markings);
+
+// Typed words (ReadTyped).
+// "value", or the marking's kind: "three digits", "EIA-96".
+std::string_view MeaningName(const TypedMeaning& meaning);
+// "Resistance: 4.7 k ohm, 5%" for a value typed so; "Resistance: 470 ohm"
+// for "4700" read as a marking; "Resistance: 10.0 k ohm, 1%" for "01C".
+Text MeaningLine(const TypedMeaning& meaning);
+// `"4700" is read as an SMD marking; for the value 4.7 k ohm write --value
+// 4700`: a word on bands' command line read as a marking that is also a
+// value (`value`).
+Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value);
 
 // A word that is no colour and no marking but a value: the hint to ask for
 // its colours, `"4.7k" is a value, not a colour or a marking; for its

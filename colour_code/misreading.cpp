@@ -1,0 +1,84 @@
+#include "colour_code/misreading.h"
+
+#include "colour_code/resistance.h"
+#include "colour_code/series.h"
+
+namespace colour_code {
+namespace {
+
+using enum Colour;
+constexpr Confusion kConfusions[] = {
+    {Black, Brown, ConfusionCause::PoorLight},     {Brown, Red, ConfusionCause::PoorLight},
+    {Red, Orange, ConfusionCause::PoorLight},      {Orange, Yellow, ConfusionCause::PoorLight},
+    {Orange, Gold, ConfusionCause::PoorLight},     {Yellow, Gold, ConfusionCause::PoorLight},
+    {Blue, Violet, ConfusionCause::PoorLight},     {Violet, Grey, ConfusionCause::PoorLight},
+    {Grey, White, ConfusionCause::PoorLight},      {Red, Green, ConfusionCause::ColourVision},
+    {Brown, Green, ConfusionCause::ColourVision},  {Orange, Green, ConfusionCause::ColourVision},
+};
+
+bool InAnySeries(std::span<const StandardSeries* const> series, const Resistance& value) {
+  for (const StandardSeries* one : series) {
+    if (InSeries(*one, value)) return true;
+  }
+  return false;
+}
+
+int FiguresNumber(const Reading& reading) {
+  int number = 0;
+  for (const char figure : reading.Figures()) number = number * 10 + (figure - '0');
+  return number;
+}
+
+int Distance(const Reading& a, const Reading& b) {
+  const int difference = FiguresNumber(a) - FiguresNumber(b);
+  return difference < 0 ? -difference : difference;
+}
+
+// Whether `a` goes before `b`: nearer the code read, then lower.
+bool Before(const Misreading& a, const Misreading& b, const Reading& read) {
+  const int da = Distance(a.reading, read), db = Distance(b.reading, read);
+  if (da != db) return da < db;
+  return FiguresNumber(a.reading) < FiguresNumber(b.reading);
+}
+
+}  // namespace
+
+std::span<const Confusion> Confusions() { return kConfusions; }
+
+Misreadings LikelyMisreadings(const Reading& reading) {
+  Misreadings found;
+  if (reading.IsZeroOhm() || !reading.tolerance) return found;
+  const SeriesChoice series = SeriesForTolerance(*reading.tolerance);
+  if (InAnySeries(series.All(), reading.Value())) return found;
+
+  // Every candidate, kept in order; past Most only the better ones stay.
+  for (std::size_t band = 0; band < reading.figureCount; ++band) {
+    const Colour seen = reading.code.colours[band];
+    for (const Confusion& confusion : kConfusions) {
+      Colour meant;
+      if (confusion.one == seen) {
+        meant = confusion.other;
+      } else if (confusion.other == seen) {
+        meant = confusion.one;
+      } else {
+        continue;
+      }
+      if (!HasRole(meant, Role::Digit) || (band == 0 && meant == Black)) continue;
+      Code code = reading.code;
+      code.colours[band] = meant;
+      const ReadOutcome likely = ReadCode(code.Bands());
+      if (!likely || !InAnySeries(series.All(), likely->Value())) continue;
+      Misreading candidate{*likely, band, seen, meant, confusion.cause};
+      std::size_t at = found.count;
+      while (at > 0 && Before(candidate, found.items[at - 1], reading)) --at;
+      if (at >= Misreadings::Most) continue;
+      const std::size_t last = found.count < Misreadings::Most ? found.count : Misreadings::Most - 1;
+      for (std::size_t i = last; i > at; --i) found.items[i] = found.items[i - 1];
+      found.items[at] = candidate;
+      if (found.count < Misreadings::Most) ++found.count;
+    }
+  }
+  return found;
+}
+
+}  // namespace colour_code

@@ -1,0 +1,89 @@
+// One reading of what a person types: every meaning of a word, named, the
+// tolerance typed with a value, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "colour_code/typed.h"
+#include "colour_code/wording.h"
+#include "typed_words.h"
+
+namespace {
+
+using namespace colour_code;
+
+TEST(TypedReading, EveryWordOfTheSharedTableReadsAsEveryFrontEndShowsIt) {
+  for (const typed_words::TypedWord& row : typed_words::Words) {
+    SCOPED_TRACE(std::string(row.word));
+    const TypedReading reading = ReadTyped(row.word);
+    std::size_t expected = 0;
+    while (expected < std::size(row.meanings) && !row.meanings[expected].empty()) ++expected;
+    ASSERT_EQ(reading.count, expected) << reading.error.View();
+    for (std::size_t i = 0; i < reading.count; ++i) {
+      const TypedMeaning& meaning = reading.meanings[i];
+      EXPECT_EQ(std::string(MeaningName(meaning)) + ": " + std::string(MeaningLine(meaning).View()),
+                row.meanings[i]);
+    }
+    if (expected == 0) {
+      EXPECT_NE(reading.error.View().find(row.error), std::string_view::npos)
+          << reading.error.View();
+    }
+  }
+}
+
+TEST(TypedReading, AValueThatIsAlsoAMarkingKeepsTheMarking) {
+  // "10R" as a value is the R-notation marking too; "0" the zero-ohm one.
+  const TypedReading tenR = ReadTyped("10R");
+  ASSERT_EQ(tenR.count, 2u);
+  ASSERT_TRUE(tenR.meanings[0].marking);
+  EXPECT_EQ(tenR.meanings[0].marking->kind, MarkingKind::RNotation);
+  EXPECT_TRUE(tenR.meanings[0].asValue);
+  EXPECT_FALSE(tenR.meanings[1].asValue);
+  EXPECT_EQ(tenR.meanings[1].marking->kind, MarkingKind::Eia96);
+  const TypedReading zero = ReadTyped(" 0R ");
+  ASSERT_EQ(zero.count, 1u);
+  EXPECT_EQ(zero.meanings[0].marking->kind, MarkingKind::ZeroOhm);
+  // A plain number with no marking reading has none.
+  EXPECT_FALSE(ReadTyped("47").meanings[0].marking);
+}
+
+TEST(TypedReading, AnEia96MarkingIsNoReadingOfAWordTypedWithAnotherTolerance) {
+  EXPECT_EQ(ReadTyped("10R 1%").count, 2u);  // its own 1%: both readings stand
+  const TypedReading five = ReadTyped("10R 5%");
+  ASSERT_EQ(five.count, 1u);
+  EXPECT_TRUE(five.meanings[0].asValue);
+  EXPECT_EQ(five.meanings[0].tolerance, 500);
+}
+
+TEST(TypedReading, EveryRkmToleranceLetter) {
+  const struct {
+    char letter;
+    Hundredths tolerance;
+  } letters[] = {{'F', 100}, {'G', 200}, {'J', 500}, {'K', 1000}, {'M', 2000}, {'D', 50},
+                 {'C', 25},  {'B', 10},  {'W', 5},   {'P', 2},    {'L', 1}};
+  for (const auto& c : letters) {
+    SCOPED_TRACE(c.letter);
+    EXPECT_EQ(ToleranceOfLetter(c.letter), c.tolerance);
+    const TypedReading reading = ReadTyped(std::string("4K7") + c.letter);
+    ASSERT_EQ(reading.count, 1u);
+    EXPECT_EQ(ResistanceText(reading.meanings[0].value).View(), "4.7 k ohm");
+    EXPECT_EQ(reading.meanings[0].tolerance, c.tolerance);
+  }
+  for (const char other : {'A', 'E', 'H', 'Q', 'Z', 'j', '5'}) EXPECT_FALSE(ToleranceOfLetter(other));
+  // The letter follows a code with a unit letter only: "47K" is 47 k ohm.
+  EXPECT_EQ(ReadTyped("47K").meanings[0].tolerance, std::nullopt);
+  EXPECT_EQ(ResistanceText(ReadTyped("47M").meanings[0].value).View(), "47 M ohm");
+  EXPECT_EQ(ReadTyped("4K7X").count, 0u);
+}
+
+TEST(TypedReading, TheLongestTextCountsCharactersNotBytes) {
+  // 64 characters, the ohm signs two bytes each: read, and refused as no value.
+  std::string ohms;
+  for (int i = 0; i < 60; ++i) ohms += "\xCE\xA9";
+  const TypedReading sixtyFour = ReadTyped("4.7k" + ohms);
+  EXPECT_EQ(sixtyFour.error.View().find("longer than"), std::string_view::npos);
+  EXPECT_NE(ReadTyped("4.7k" + ohms + "\xCE\xA9").error.View().find("longer than 64 characters"),
+            std::string_view::npos);
+}
+
+}  // namespace
