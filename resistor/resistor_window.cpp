@@ -11,6 +11,7 @@
 
 #include "byte_string.h"
 #include "colour_code/colours.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 #include "resistor_drawing.h"
 #include "resistor_logic.h"
@@ -116,12 +117,13 @@ constexpr BandGroup BandGroups[resistor::SlotCount] = {
     {ToleranceGroup, Role::Tolerance}, {CoefficientGroup, Role::Coefficient},
 };
 
-// The most characters the value box takes: far more than any value or
-// marking (the library refuses values longer than it reads).
-constexpr int ValueBoxLimit = 100;
+// The most characters the value box takes: as many as the library reads
+// (a character outside the 16-bit plane takes two of the box's, so the
+// box never holds more characters than that).
+constexpr int ValueBoxLimit = colour_code::LongestTypedText;
 
 // Dialog units; the dialog is centred on the screen.
-constexpr int DialogWidth = 402, DialogHeight = 376;
+constexpr int DialogWidth = 402, DialogHeight = 446;
 
 // clang-format off
 constexpr Row ResistorWindow[] = {
@@ -149,15 +151,20 @@ constexpr Row ResistorWindow[] = {
     Changing(EditBox, ValueBox, {},                              75, 226, 100,  13, ValueBoxStyle, WS_EX_CLIENTEDGE),
     LimitText(ValueBox, ValueBoxLimit),
     Control(PushButton, ApplyButton, "&Apply"_text,             180, 225,  50,  15, GroupTabStyle),
+    // Shown only while the word entered has another meaning.
+    Control(PushButton, OtherMeaningButton, "&Other meaning"_text, 235, 225, 65, 15, GroupTabStyle),
     Changing(TextLine, StatusLine, {},                            5, 244, 392,  24, LineStyle, 0),
-    Changing(TextLine, ReadingText, {},                           5, 272, 392,  10, LineStyle, 0),
-    Changing(TextLine, RangeText, {},                             5, 282, 392,  10, LineStyle, 0),
-    Changing(TextLine, SeriesText, {},                            5, 292, 392,  10, LineStyle, 0),
-    Changing(TextLine, WarningText, {},                           5, 302, 392,  20, LineStyle, 0),
-    Changing(TextLine, OtherEndText, {},                          5, 322, 392,  20, LineStyle, 0),
-    Changing(TextLine, MarkingsText, {},                          5, 342, 392,  10, LineStyle, 0),
-    Control(PushButton, CopyButton, "&Copy"_text,               287, 356,  50,  15, GroupTabStyle),
-    Control(PushButton, IDCANCEL, "C&lose"_text,                347, 356,  50,  15, GroupTabStyle),
+    Changing(TextLine, OtherMeaningText, {},                      5, 268, 392,  10, LineStyle, 0),
+    Changing(TextLine, ReadingText, {},                           5, 282, 392,  10, LineStyle, 0),
+    Changing(TextLine, RangeText, {},                             5, 292, 392,  10, LineStyle, 0),
+    Changing(TextLine, SeriesText, {},                            5, 302, 392,  10, LineStyle, 0),
+    Changing(TextLine, WarningText, {},                           5, 312, 392,  20, LineStyle, 0),
+    // Up to three misreadings, each of two lines at most.
+    Changing(TextLine, MisreadText, {},                           5, 332, 392,  60, LineStyle, 0),
+    Changing(TextLine, OtherEndText, {},                          5, 392, 392,  20, LineStyle, 0),
+    Changing(TextLine, MarkingsText, {},                          5, 412, 392,  10, LineStyle, 0),
+    Control(PushButton, CopyButton, "&Copy"_text,               287, 426,  50,  15, GroupTabStyle),
+    Control(PushButton, IDCANCEL, "C&lose"_text,                347, 426,  50,  15, GroupTabStyle),
 };
 // clang-format on
 
@@ -329,17 +336,19 @@ void EnableGroups(HWND dialog, std::size_t bands) {
 }
 
 // What the window remembers beside its choice: where the bands came from
-// (clicked, or set from a typed value), and the count chosen before the
-// zero-ohm band, to return to. One window a process.
+// (clicked, or set from a typed value), the count chosen before the
+// zero-ohm band, to return to, and the meaning taken of the word entered
+// and how many it has. One window a process.
 struct Remembered {
   colour_code::Origin origin = colour_code::Origin::Colours;
   std::size_t countBefore = 4;
+  std::size_t meaning = 0;
+  std::size_t meanings = 0;
 };
 Remembered remembered;
 
-// The controls of the lines; the misreadings share the warning's.
 constexpr int LineControls[resistor::LineCount] = {
-    ReadingText, RangeText, SeriesText, WarningText, WarningText, OtherEndText, MarkingsText};
+    ReadingText, RangeText, SeriesText, WarningText, MisreadText, OtherEndText, MarkingsText};
 
 resistor::ShownLines LinesShown() {
   return resistor::LinesOf(resistor::CodeOf(held), remembered.origin);
@@ -350,31 +359,38 @@ void ShowSelection(HWND dialog) {
   if (held.bands != 1) remembered.countBefore = held.bands;
   CheckSelection(dialog);
   EnableGroups(dialog, held.bands);
-  resistor::ShownLines lines = LinesShown();
-  if (!lines[resistor::MisreadLine].Empty()) {
-    lines[resistor::WarningLine] += "\r\n";
-    lines[resistor::WarningLine] += lines[resistor::MisreadLine];
-  }
+  const resistor::ShownLines lines = LinesShown();
   for (std::size_t i = 0; i < resistor::LineCount; ++i) {
-    if (i != resistor::MisreadLine) SetControlText(dialog, LineControls[i], lines[i].View());
+    SetControlText(dialog, LineControls[i], lines[i].View());
   }
   RedrawControl(dialog, Picture);
 }
 
-void EnterTypedValue(HWND dialog) {
+// The line naming the other meaning of the word entered, and the button
+// that takes it; both gone when there is none.
+void ShowOtherMeaning(HWND dialog, std::string_view line) {
+  SetControlText(dialog, OtherMeaningText, line);
+  ShowWindow(GetDlgItem(dialog, OtherMeaningButton), line.empty() ? SW_HIDE : SW_SHOW);
+}
+
+// Reads the value box and takes the word's meaning number `meaning`.
+void EnterTypedValue(HWND dialog, std::size_t meaning) {
   // ValueBoxLimit UTF-16 units take at most 3 bytes each in UTF-8 (a
   // surrogate pair, two units, takes 4): the whole text always fits, so
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
   const resistor::Entry entry =
-      resistor::EnterValue(std::string_view(typed, size), 0, held, remembered.countBefore);
+      resistor::EnterValue(std::string_view(typed, size), meaning, held, remembered.countBefore);
   if (entry.changed) {
     held = entry.selection;
     remembered.origin = colour_code::Origin::Typed;
     ShowSelection(dialog);
   }
+  remembered.meaning = entry.meaning;
+  remembered.meanings = entry.meanings;
   SetControlText(dialog, StatusLine, entry.message.View());
+  ShowOtherMeaning(dialog, entry.changed ? entry.otherMeaning.View() : std::string_view());
 }
 
 void CopyLines(HWND dialog) {
@@ -419,10 +435,20 @@ void OnCommand(HWND dialog, int identifier, int notification) {
     // Enter: the dialog has no default button, so Enter anywhere arrives as
     // IDOK; it sets the bands only from the value box.
     case IDOK:
-      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog);
+      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog, 0);
       break;
     case ApplyButton:
-      if (notification == BN_CLICKED) EnterTypedValue(dialog);
+      if (notification == BN_CLICKED) EnterTypedValue(dialog, 0);
+      break;
+    case OtherMeaningButton:
+      // The next meaning, round to the first.
+      if (notification == BN_CLICKED && remembered.meanings > 1) {
+        EnterTypedValue(dialog, (remembered.meaning + 1) % remembered.meanings);
+      }
+      break;
+    case ValueBox:
+      // The other meaning belongs to the word entered, not to a new one.
+      if (notification == EN_CHANGE) ShowOtherMeaning(dialog, {});
       break;
     case CopyButton:
       // A click, or Ctrl+C (notification 1, a shortcut).
@@ -448,6 +474,7 @@ INT_PTR ResistorCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM) noexc
     case WM_INITDIALOG:
       held = OpeningSelection(dialog);
       ShowSelection(dialog);
+      ShowOtherMeaning(dialog, {});
       break;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); break;
   }

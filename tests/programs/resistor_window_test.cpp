@@ -24,6 +24,7 @@
 #include "colour_code/wording.h"
 #include "dialog_test.h"
 #include "resistor_window.h"
+#include "typed_words.h"
 #include "window_driver.h"
 
 namespace {
@@ -34,8 +35,8 @@ int expectedDpi = 0;
 // The window's identifiers: the band groups are a frame and its options
 // numbered on from it.
 using namespace resistor_ids;
-constexpr int LineIds[] = {ReadingText, RangeText,    SeriesText,
-                           WarningText, OtherEndText, MarkingsText};
+constexpr int LineIds[] = {ReadingText, RangeText,    SeriesText,  WarningText,
+                           MisreadText, OtherEndText, MarkingsText};
 constexpr int ThreeBands = CountGroup + 1, FourBands = CountGroup + 2, FiveBands = CountGroup + 3,
               SixBands = CountGroup + 4, ZeroOhm = CountGroup + 5;
 
@@ -270,7 +271,7 @@ TEST_F(ResistorWindow, OpensWithFourBandsAndTheirLines) {
   EXPECT_TRUE(Checked(OptionOf(ToleranceGroup, "Gold")));
   EXPECT_EQ(Lines(), (std::vector<std::string>{
                          "Resistance: 1.0 k ohm, 5%", "Range: 0.95 k ohm to 1.05 k ohm",
-                         "Series: E3 E6 E12 E24 E48 E96 E192", "", "", "SMD: 102, 1001, 01B"}));
+                         "Series: E3 E6 E12 E24 E48 E96 E192", "", "", "", "SMD: 102, 1001, 01B"}));
 }
 
 // ---- the lines --------------------------------------------------------------------
@@ -286,7 +287,7 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
       {ThreeBands,
        {{FirstDigitGroup, "Yellow"}, {SecondDigitGroup, "Violet"}, {MultiplierGroup, "Orange"}},
        {"Resistance: 47 k ohm, 20%", "Range: 37.6 k ohm to 56.4 k ohm",
-        "Series: E3 E6 E12 E24 E192", "",
+        "Series: E3 E6 E12 E24 E192", "", "",
         "From the other end: Resistance: 370 k ohm, 20%; Series: E192", "SMD: 473, 4702"}},
       {FourBands,
        {{FirstDigitGroup, "Yellow"},
@@ -296,6 +297,12 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
        {"Resistance: 4.6 k ohm, 5%", "Range: 4.37 k ohm to 4.83 k ohm", "Series: none",
         "Not in E24, the series of a 5% tolerance: the nearest standard values are 4.3 k ohm and "
         "4.7 k ohm; a colour may be misread",
+        // The likely misreadings: one digit band swapped for a colour
+        // commonly taken for it, nearest value first.
+        "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet seen as blue: "
+        "poor light or faded paint)\r\n"
+        "Perhaps misread: orange blue red gold, 3.6 k ohm, 5% (band 1 orange seen as yellow: "
+        "poor light or faded paint)",
         "", "SMD: 462, 4601"}},
       {FourBands,
        {{FirstDigitGroup, "Yellow"},
@@ -303,7 +310,7 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
         {MultiplierGroup, "Pink"},
         {ToleranceGroup, "Gold"}},
        {"Resistance: 0.047 ohm, 5%", "Range: 0.04465 ohm to 0.04935 ohm",
-        "Series: E3 E6 E12 E24 E192", "", "", "SMD: R047"}},
+        "Series: E3 E6 E12 E24 E192", "", "", "", "SMD: R047"}},
       {FiveBands,
        {{FirstDigitGroup, "Brown"},
         {SecondDigitGroup, "Black"},
@@ -311,7 +318,7 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
         {MultiplierGroup, "Brown"},
         {ToleranceGroup, "Red"}},
        {"Resistance: 1.00 k ohm, 2%", "Range: 0.98 k ohm to 1.02 k ohm",
-        "Series: E3 E6 E12 E24 E48 E96 E192", "",
+        "Series: E3 E6 E12 E24 E48 E96 E192", "", "",
         "From the other end: Resistance: 210 ohm, 1%; Series: E96 E192", "SMD: 102, 1001, 01B"}},
       {SixBands,
        {{FirstDigitGroup, "Orange"},
@@ -321,12 +328,11 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
         {ToleranceGroup, "Blue"},
         {CoefficientGroup, "Red"}},
        {"Resistance: 3.30 k ohm, 0.25%, 50 ppm/K", "Range: 3.29175 k ohm to 3.30825 k ohm",
-        "Series: E6 E12 E24",
-        "Not in E192, the series of a 0.25% tolerance: the nearest standard values are 3.28 k ohm "
-        "and 3.32 k ohm; a colour may be misread",
+        // E24 values are made at 0.25% too: no warning.
+        "Series: E6 E12 E24", "", "",
         "From the other end: Resistance: 261 ohm, 0.05%, 15 ppm/K; Series: E48 E96 E192",
         "SMD: 332, 3301"}},
-      {ZeroOhm, {}, {"Resistance: 0 ohm", "", "Series: none", "", "", "SMD: 0R, 000"}},
+      {ZeroOhm, {}, {"Resistance: 0 ohm", "", "Series: none", "", "", "", "SMD: 0R, 000"}},
   };
   for (const CodeLines& c : cases) {
     SCOPED_TRACE(c.lines[0]);
@@ -349,7 +355,7 @@ TEST_F(ResistorWindow, EveryColourInEveryRoleReadsAsTheLibraryReadsIt) {
       const colour_code::ReadOutcome reading = colour_code::ReadCode(code.Bands());
       ASSERT_TRUE(reading.Ok());
       EXPECT_EQ(TextOf(Control(LineIds[0])), colour_code::ReadingLine(*reading).View());
-      EXPECT_EQ(TextOf(Control(LineIds[5])),
+      EXPECT_EQ(TextOf(Control(MarkingsText)),
                 colour_code::MarkingsLine(colour_code::MarkingsOf(reading->Value())).View());
     }
   }
@@ -483,14 +489,12 @@ TEST_F(ResistorWindow, TypedValuesAndMarkingsSetTheBandsOrSayWhyNot) {
        FourBands,
        {"Yellow", "Violet", "Pink", "Gold"},
        "4 bands: yellow violet pink gold"},
-      {"472",
-       FourBands,
-       {"Yellow", "Violet", "Red", "Gold"},
-       "SMD marking 472 (three digits): Resistance: 4.7 k ohm. 4 bands: yellow violet red gold"},
+      // A marking's tolerance is set.
       {"01C",
        FourBands,
        {"Brown", "Black", "Orange", "Brown"},
-       "SMD marking 01C (EIA-96): Resistance: 10.0 k ohm, 1%. 4 bands: brown black orange brown"},
+       "SMD marking \"01C\" (EIA-96): Resistance: 10.0 k ohm, 1%. 4 bands: brown black orange "
+       "brown"},
       {"4.75k",
        FiveBands,
        {"Yellow", "Violet", "Green", "Brown", "Brown"},
@@ -501,21 +505,21 @@ TEST_F(ResistorWindow, TypedValuesAndMarkingsSetTheBandsOrSayWhyNot) {
        FiveBands,
        {"Yellow", "Violet", "Green", "Brown", "Brown"},
        "cannot encode 4.751 k ohm: it has 4 significant digits, the code shows only 3"},
-      {"4,7k",
-       FiveBands,
-       {"Yellow", "Violet", "Green", "Brown", "Brown"},
-       "a comma may be a decimal point or a thousands separator and is not guessed at; write 4.7k "
-       "or 4k7"},
       {"0",
        ZeroOhm,
        {},
        "1 band: black. With 5 bands: 0 ohm is marked by one black band, the "
        "zero-ohm link"},
-      {"2.2G",
-       ThreeBands,
-       {"Red", "Red", "Grey"},
-       "3 bands: red red grey. With 1 band: cannot encode 2.2 G ohm: one band marks only 0 ohm, "
-       "the zero-ohm link"},
+      // After the zero-ohm band, the count chosen before it.
+      {"4.7k",
+       FiveBands,
+       {"Yellow", "Violet", "Black", "Brown", "Brown"},
+       "5 bands: yellow violet black brown brown"},
+      // A typed tolerance is set.
+      {"2.2k 10%",
+       FiveBands,
+       {"Red", "Red", "Black", "Brown", "Silver"},
+       "5 bands: red red black brown silver"},
   };
   for (const Typed& c : cases) {
     SCOPED_TRACE(c.text);
@@ -533,12 +537,95 @@ TEST_F(ResistorWindow, TypedValuesAndMarkingsSetTheBandsOrSayWhyNot) {
     }
     EXPECT_EQ(names, c.checked);
   }
+  // A marking that states a tolerance chooses a count that shows it.
+  Click(ThreeBands);
+  Enter("01C");
+  EXPECT_TRUE(Checked(FourBands));
+  EXPECT_EQ(TextOf(Control(ReadingText)), "Resistance: 10 k ohm, 1%");
 }
 
-// The value box takes at most 100 characters, so what the window reads is
-// always the whole text: 4.7k and 146 blanks pasted leave "4.7k" and 96
-// blanks, which read as 4.7 k; "x" after them never arrives to be refused.
-TEST_F(ResistorWindow, TheValueBoxTakesAHundredCharacters) {
+// The shared table of typed words, as the library's tests read it: the
+// reading after the word and Enter from the opening choice (four bands,
+// gold), then after the Other meaning button, which shows only for a word
+// with another meaning and names it on the line under the status line.
+TEST_F(ResistorWindow, TypedWordsReadAsTheSharedTableSays) {
+  for (const typed_words::TypedWord& row : typed_words::Words) {
+    SCOPED_TRACE(std::string(row.word));
+    Click(FourBands);
+    Click(OptionOf(ToleranceGroup, "Gold"));
+    const std::string before = TextOf(Control(ReadingText));
+    Enter(std::string(row.word));
+    if (row.windowReading.empty()) {
+      EXPECT_NE(TextOf(Control(StatusLine)).find(row.error), std::string::npos)
+          << TextOf(Control(StatusLine));
+      EXPECT_EQ(TextOf(Control(ReadingText)), before);
+      EXPECT_FALSE(IsWindowVisible(Control(OtherMeaningButton)));
+      continue;
+    }
+    EXPECT_EQ(TextOf(Control(ReadingText)), row.windowReading);
+    if (row.otherReading.empty()) {
+      EXPECT_FALSE(IsWindowVisible(Control(OtherMeaningButton)));
+      EXPECT_EQ(TextOf(Control(OtherMeaningText)), "");
+      continue;
+    }
+    ASSERT_TRUE(IsWindowVisible(Control(OtherMeaningButton)));
+    EXPECT_EQ(TextOf(Control(OtherMeaningText)).rfind("Also the ", 0), 0u)
+        << TextOf(Control(OtherMeaningText));
+    Click(OtherMeaningButton);
+    EXPECT_EQ(TextOf(Control(ReadingText)), row.otherReading);
+    // And back: the button goes round the meanings.
+    EXPECT_TRUE(IsWindowVisible(Control(OtherMeaningButton)));
+  }
+}
+
+// The other meaning named, taken with the button's mnemonic, and gone once
+// the word is edited: it belongs to the word entered.
+TEST_F(ResistorWindow, TheOtherMeaningIsNamedAndTakenWithAltO) {
+  Enter("10R");
+  EXPECT_EQ(TextOf(Control(ReadingText)), "Resistance: 10 ohm, 5%");
+  EXPECT_EQ(TextOf(Control(OtherMeaningText)),
+            "Also the SMD marking, EIA-96: Resistance: 1.24 ohm, 1%");
+  EXPECT_EQ(TextOf(Control(OtherMeaningButton)), "&Other meaning");
+  ASSERT_TRUE(Activate());
+  ASSERT_TRUE(PressKeys("Alt+O"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(Control(ReadingText)) == "Resistance: 1.24 ohm, 1%"; }))
+      << TextOf(Control(ReadingText));
+  EXPECT_EQ(TextOf(Control(StatusLine)),
+            "SMD marking \"10R\" (EIA-96): Resistance: 1.24 ohm, 1%. 5 bands: brown red yellow "
+            "silver brown. With 4 bands: cannot encode 1.24 ohm: it has 3 significant digits, "
+            "the code shows only 2");
+  EXPECT_EQ(TextOf(Control(OtherMeaningText)), "Also the value: Resistance: 10 ohm");
+  SendMessageW(Control(ValueBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10R5"));
+  EXPECT_FALSE(IsWindowVisible(Control(OtherMeaningButton)));
+  EXPECT_EQ(TextOf(Control(OtherMeaningText)), "");
+}
+
+// Lines of a typed value are the value's: no colour was misread. Clicked,
+// the same bands read as colours again.
+TEST_F(ResistorWindow, LinesOfATypedValueAreMarkedAsTyped) {
+  Enter("2.1k");
+  const std::vector<std::string> typed = Lines();
+  EXPECT_EQ(typed[0], "Resistance: 2.1 k ohm, 5%");
+  EXPECT_EQ(typed[3].find("misread"), std::string::npos) << typed[3];
+  EXPECT_EQ(typed[4], "");
+  Click(OptionOf(ToleranceGroup, "Gold"));
+  const std::vector<std::string> clicked = Lines();
+  EXPECT_EQ(clicked[3],
+            "Not in E24, the series of a 5% tolerance: the nearest standard values are 2 k ohm "
+            "and 2.2 k ohm; a colour may be misread");
+  EXPECT_EQ(clicked[4],
+            "Perhaps misread: red black red gold, 2.0 k ohm, 5% (band 2 black seen as brown: "
+            "poor light or faded paint)\r\n"
+            "Perhaps misread: red red red gold, 2.2 k ohm, 5% (band 2 red seen as brown: poor "
+            "light or faded paint)\r\n"
+            "Perhaps misread: brown brown red gold, 1.1 k ohm, 5% (band 1 brown seen as red: "
+            "poor light or faded paint)");
+}
+
+// The value box takes the 64 characters the library reads, so what the
+// window reads is always the whole text: 4.7k and 146 blanks pasted leave
+// "4.7k" and 60 blanks, which read as 4.7 k; "x" after them never arrives.
+TEST_F(ResistorWindow, TheValueBoxTakesWhatTheLibraryReads) {
   const std::wstring pasted = L"4.7k" + std::wstring(146, L' ') + L"x";
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
@@ -549,7 +636,7 @@ TEST_F(ResistorWindow, TheValueBoxTakesAHundredCharacters) {
   CloseClipboard();
   SendMessageW(Control(ValueBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   SendMessageW(Control(ValueBox), WM_PASTE, 0, 0);
-  EXPECT_EQ(SendMessageW(Control(ValueBox), WM_GETTEXTLENGTH, 0, 0), 100);
+  EXPECT_EQ(SendMessageW(Control(ValueBox), WM_GETTEXTLENGTH, 0, 0), 64);
   Click(ApplyButton);
   EXPECT_EQ(TextOf(Control(StatusLine)), "4 bands: yellow violet red gold");
 }
@@ -572,6 +659,7 @@ TEST_F(ResistorWindow, EnterInTheValueBoxSetsTheBands) {
 
 TEST_F(ResistorWindow, CopyAndCtrlCPutTheShownLinesOnTheClipboard) {
   const std::string expected =
+      "Bands: yellow violet orange\r\n"
       "Resistance: 47 k ohm, 20%\r\nRange: 37.6 k ohm to 56.4 k ohm\r\n"
       "Series: E3 E6 E12 E24 E192\r\n"
       "From the other end: Resistance: 370 k ohm, 20%; Series: E192\r\nSMD: 473, 4702\r\n";
@@ -606,7 +694,8 @@ TEST_F(ResistorWindow, CopyWhileAnotherProgramHoldsTheClipboardSaysSo) {
   EXPECT_EQ(ClipboardText(), "");
   Click(CopyButton);
   EXPECT_EQ(TextOf(Control(StatusLine)), "Copied to the clipboard.");
-  EXPECT_EQ(ClipboardText(), "Resistance: 0 ohm\r\nSeries: none\r\nSMD: 0R, 000\r\n");
+  EXPECT_EQ(ClipboardText(),
+            "Band: black\r\nResistance: 0 ohm\r\nSeries: none\r\nSMD: 0R, 000\r\n");
 }
 
 // ---- the keyboard ----------------------------------------------------------------------------
@@ -984,49 +1073,23 @@ bool Overlap(const RECT& a, const RECT& b) {
   return IntersectRect(&both, &a, &b) != FALSE;
 }
 
-TEST_F(ResistorWindow, NoTextClippedAndNothingOverlapping) {
-  if (expectedDpi != 0) {
-    HDC screen = GetDC(nullptr);
-    ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), expectedDpi) << "the display's DPI";
-    ReleaseDC(nullptr, screen);
-  }
-  // The longest lines: six bands with a warning and the other end, and a
-  // long message in the status line.
-  ChooseCode(SixBands, {{FirstDigitGroup, "Orange"},
-                        {SecondDigitGroup, "Orange"},
-                        {ThirdDigitGroup, "Black"},
-                        {MultiplierGroup, "Brown"},
-                        {ToleranceGroup, "Blue"},
-                        {CoefficientGroup, "Red"}});
-  Enter("0,047 k\xCE\xA9");
-
-  // The dialog fits on the screen, and its size follows the dialog units.
-  RECT window;
-  GetWindowRect(dialog_, &window);
-  EXPECT_GE(window.left, 0);
-  EXPECT_GE(window.top, 0);
-  EXPECT_LE(window.right, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_LE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
-  const DialogBaseUnits units = MeasureDialogBaseUnits();
-  RECT client;
-  GetClientRect(dialog_, &client);
-  EXPECT_EQ(HorizontalUnits(units, client.right), 402);
-  EXPECT_EQ(VerticalUnits(units, client.bottom), 376);
-
+// Every control inside the dialog, none overlapping another (a frame holds
+// its options), and each text fits its control at this DPI.
+void ExpectEveryTextFits(HWND dialog, const DialogBaseUnits& units, const RECT& client) {
   HFONT font = DialogFont();
   HDC dc = GetDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, font);
-  const std::vector<HWND> children = ChildrenInCreationOrder(dialog_);
+  const std::vector<HWND> children = ChildrenInCreationOrder(dialog);
   for (std::size_t i = 0; i < children.size(); ++i) {
     HWND control = children[i];
     const int id = GetDlgCtrlID(control);
     SCOPED_TRACE("control " + std::to_string(id) + " \"" + TextOf(control) + "\"");
-    const RECT rect = InDialog(dialog_, control);
+    const RECT rect = InDialog(dialog, control);
     EXPECT_TRUE(Inside(rect, client));
     const LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
     const bool isFrame = ClassName(control) == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
     for (std::size_t j = i + 1; j < children.size(); ++j) {
-      const RECT other = InDialog(dialog_, children[j]);
+      const RECT other = InDialog(dialog, children[j]);
       const LONG_PTR otherStyle = GetWindowLongPtrA(children[j], GWL_STYLE);
       const bool otherIsFrame =
           ClassName(children[j]) == "Button" && (otherStyle & BS_TYPEMASK) == BS_GROUPBOX;
@@ -1060,6 +1123,46 @@ TEST_F(ResistorWindow, NoTextClippedAndNothingOverlapping) {
   SelectObject(dc, previous);
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
+}
+
+TEST_F(ResistorWindow, NoTextClippedAndNothingOverlapping) {
+  if (expectedDpi != 0) {
+    HDC screen = GetDC(nullptr);
+    ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), expectedDpi) << "the display's DPI";
+    ReleaseDC(nullptr, screen);
+  }
+  // The longest lines: six bands with a warning, the longest three
+  // misreadings of any code and the other end, and a long message in the
+  // status line.
+  ChooseCode(SixBands, {{FirstDigitGroup, "Red"},
+                        {SecondDigitGroup, "Yellow"},
+                        {ThirdDigitGroup, "Yellow"},
+                        {MultiplierGroup, "Yellow"},
+                        {ToleranceGroup, "Yellow"},
+                        {CoefficientGroup, "Yellow"}});
+  Enter("0,047 k\xCE\xA9");
+  const std::string misreadings = Lines()[4];
+  ASSERT_EQ(std::count(misreadings.begin(), misreadings.end(), '\n'), 2) << misreadings;
+
+  // The dialog fits on the screen, and its size follows the dialog units.
+  RECT window;
+  GetWindowRect(dialog_, &window);
+  EXPECT_GE(window.left, 0);
+  EXPECT_GE(window.top, 0);
+  EXPECT_LE(window.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LE(window.bottom, GetSystemMetrics(SM_CYSCREEN));
+  const DialogBaseUnits units = MeasureDialogBaseUnits();
+  RECT client;
+  GetClientRect(dialog_, &client);
+  EXPECT_EQ(HorizontalUnits(units, client.right), 402);
+  EXPECT_EQ(VerticalUnits(units, client.bottom), 446);
+  ExpectEveryTextFits(dialog_, units, client);
+  // A word's other meaning taken: the marking's note in the status line,
+  // the other meaning named under it.
+  Enter("4700 2%");
+  Click(OtherMeaningButton);
+  ASSERT_NE(TextOf(Control(OtherMeaningText)), "");
+  ExpectEveryTextFits(dialog_, units, client);
 }
 
 // ---- the program file ------------------------------------------------------------------------
