@@ -23,15 +23,24 @@
 #include <string>
 #include <vector>
 
+#include "resistor_window.h"
 #include "window_driver.h"
 
 namespace {
 
-// Identifiers of the window (resistor_window.h).
-constexpr int CountOptions[] = {101, 102, 103, 104, 105};
-constexpr int GroupFrames[] = {200, 220, 240, 260, 280, 300};
-constexpr int GroupSizes[] = {10, 10, 10, 13, 11, 9};
-constexpr int ValueBox = 401, ApplyButton = 402, CopyButton = 420;
+using namespace resistor_ids;
+constexpr int CountOptions[] = {CountGroup + 1, CountGroup + 2, CountGroup + 3, CountGroup + 4,
+                                CountGroup + 5};
+constexpr int GroupFrames[] = {FirstDigitGroup, SecondDigitGroup, ThirdDigitGroup,
+                               MultiplierGroup, ToleranceGroup,   CoefficientGroup};
+
+// The options of the group at `frame`, counted on the window: they follow
+// the frame's identifier with no gap.
+int OptionCount(HWND dialog, int frame) {
+  int count = 0;
+  while (GetDlgItem(dialog, frame + 1 + count) != nullptr) ++count;
+  return count;
+}
 
 const wchar_t* const Typed[] = {
     L"4.7k",  L"4k7", L"4.7 k\u03A9", L"0.047", L"0", L"472", L"4701", L"01C",  L"4.75k", L"4.751k",
@@ -133,6 +142,10 @@ int main(int argc, char** argv) {
     TerminateProcess(process.hProcess, 1);
     return 1;
   }
+  int groupSizes[std::size(GroupFrames)];
+  for (std::size_t g = 0; g < std::size(GroupFrames); ++g) {
+    groupSizes[g] = OptionCount(dialog, GroupFrames[g]);
+  }
   std::mt19937 random(20261211);
   auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
   std::printf("%10s %14s %8s %12s\n", "actions", "working set", "windows", "GDI objects");
@@ -163,7 +176,7 @@ int main(int argc, char** argv) {
     bool answered = true;
     if (kind < 55) {  // a colour
       const int group = pick(6);
-      const int identifier = GroupFrames[group] + 1 + pick(GroupSizes[group]);
+      const int identifier = GroupFrames[group] + 1 + pick(groupSizes[group]);
       HWND option = GetDlgItem(dialog, identifier);
       if (IsWindowEnabled(option)) {
         Note("click " + std::to_string(identifier));

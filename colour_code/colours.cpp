@@ -39,8 +39,9 @@ constexpr Colour kDigits[] = {C::Black, C::Brown, C::Red,    C::Orange, C::Yello
 constexpr Colour kMultipliers[] = {C::Black,  C::Brown, C::Red,    C::Orange, C::Yellow,
                                    C::Green,  C::Blue,  C::Violet, C::Grey,   C::White,
                                    C::Silver, C::Gold,  C::Pink};
-constexpr Colour kTolerances[] = {C::None,   C::Brown,  C::Red,  C::Green,  C::Blue, C::Violet,
-                                  C::Orange, C::Yellow, C::Grey, C::Silver, C::Gold};
+// Narrowest first, as a person compares them: 0.01% to 20%.
+constexpr Colour kTolerances[] = {C::Grey,  C::Yellow, C::Orange, C::Violet, C::Blue, C::Green,
+                                  C::Brown, C::Red,    C::Gold,   C::Silver, C::None};
 constexpr Colour kCoefficients[] = {C::Black, C::Brown, C::Red,    C::Orange, C::Yellow,
                                     C::Green, C::Blue,  C::Violet, C::Grey};
 
@@ -70,6 +71,17 @@ std::span<const Colour> RoleColours(Role role) {
 bool HasRole(Colour colour, Role role) {
   const std::span<const Colour> colours = RoleColours(role);
   return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+Rgb Ink(Colour colour) {
+  // Relative luminance in ten-thousandths of the squared channels (the
+  // square is close to the display's curve), weighted as ITU-R BT.709.
+  // Black text contrasts more than white above a luminance of 0.179.
+  const Rgb paint = Info(colour).paint;
+  const long luminance = 2126L * paint.red * paint.red + 7152L * paint.green * paint.green +
+                         722L * paint.blue * paint.blue;
+  constexpr long Crossover = 1791L * 255 * 255;
+  return luminance > Crossover ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
 }
 
 std::optional<Colour> DigitColour(int digit) {

@@ -343,4 +343,37 @@ Text ValueNotColourMessage(std::string_view word) {
   return AppendQuoted(text, word);
 }
 
+Text RoleMeaning(Colour colour, Role role) {
+  const ColourInfo& info = Info(colour);
+  Text text;
+  switch (role) {
+    case Role::Digit:
+      if (info.digit) text.AppendNumber(*info.digit);
+      break;
+    case Role::Multiplier:
+      if (const std::optional<int> exponent = info.multiplierExponent) {
+        text += "\xC3\x97";  // ×
+        if (*exponent < 0) {
+          text += "0.";
+          for (int place = *exponent + 1; place < 0; ++place) text += '0';
+          text += '1';
+        } else {
+          // 1, 10 or 100 of the unit its thousands call for.
+          constexpr std::string_view Units[] = {"", "k", "M", "G"};
+          text += '1';
+          for (int place = 0; place < *exponent % 3; ++place) text += '0';
+          text += Units[*exponent / 3];
+        }
+      }
+      break;
+    case Role::Tolerance:
+      if (info.tolerance) AppendHundredths(text += "\xC2\xB1", *info.tolerance) += '%';  // ±
+      break;
+    case Role::Coefficient:
+      if (info.ppmPerKelvin) text.AppendNumber(*info.ppmPerKelvin) += " ppm/K";
+      break;
+  }
+  return text;
+}
+
 }  // namespace colour_code

@@ -9,9 +9,10 @@
 #include <span>
 #include <string_view>
 
-#include "band_colour.h"
 #include "byte_string.h"
 #include "colour_code/colours.h"
+#include "colour_code/typed.h"
+#include "colour_code/wording.h"
 #include "resistor_drawing.h"
 #include "resistor_logic.h"
 #include "toolkit.h"
@@ -21,6 +22,7 @@ namespace {
 using enum ControlKind;
 using namespace resistor_ids;
 using colour_code::Colour;
+using colour_code::Role;
 using resistor::Selection;
 using enum resistor::Slot;
 
@@ -29,21 +31,23 @@ using enum resistor::Slot;
 enum class RowKind : std::uint8_t {
   Control,    // a classic control: frame, label or push button
   Changing,   // a control whose content changes: edit box, drawing, text line
-  BandGroup,  // a frame and under it one painted option per colour its slot
-              // offers, 10 units apart, the opening colour checked
+  BandGroup,  // a frame and under it one painted option per colour its
+              // role offers, 10 units apart, the opening colour checked
   CheckStep,  // check one option of an identifier range, uncheck the others
   LimitStep,  // the most characters the user may type or paste into an edit box
 };
 
-// Small fields: the table is most of the program's constant data.
+// Small fields, ordered to leave no padding: the table is most of the
+// program's constant data.
 struct Row {
-  RowKind row = RowKind::Control;
   ControlKind kind = Frame;
+  RowKind row = RowKind::Control;
   Colour colour = Colour::Black;  // BandGroup rows: the colour checked at opening
   std::uint8_t slot = 0;          // BandGroup rows
   std::int16_t identifier = 0;    // for CheckStep the option to check
   std::int16_t x = 0, y = 0, width = 0, height = 0;  // dialog units
-  std::int16_t rangeFirst = 0, rangeLast = 0;        // CheckStep rows
+  std::int16_t rangeFirst = 0, rangeLast = 0;        // CheckStep rows: the options
+  std::int16_t characterLimit = 0;                   // LimitStep rows
   DWORD style = 0;
   DWORD extendedStyle = 0;
   ByteView text = {};  // a literal ("&Bands"_text); UTF-8 for Changing rows
@@ -67,28 +71,28 @@ constexpr std::int16_t Small(int value) { return static_cast<std::int16_t>(value
 // clang-format off
 constexpr Row Control(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
                       int height, DWORD style) {
-  return {.row = RowKind::Control, .kind = kind, .identifier = Small(identifier), .x = Small(x),
+  return {.kind = kind, .row = RowKind::Control, .identifier = Small(identifier), .x = Small(x),
           .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
           .text = text};
 }
 
 constexpr Row Changing(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
                        int height, DWORD style, DWORD extendedStyle) {
-  return {.row = RowKind::Changing, .kind = kind, .identifier = Small(identifier), .x = Small(x),
+  return {.kind = kind, .row = RowKind::Changing, .identifier = Small(identifier), .x = Small(x),
           .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
           .extendedStyle = extendedStyle, .text = text};
 }
 
 constexpr Row BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y, int width,
                            Colour opening) {
-  return {.row = RowKind::BandGroup, .kind = Frame, .colour = opening,
+  return {.kind = Frame, .row = RowKind::BandGroup, .colour = opening,
           .slot = static_cast<std::uint8_t>(slot), .identifier = Small(frame), .x = Small(x),
           .y = Small(y), .width = Small(width), .text = text};
 }
 
 constexpr Row LimitText(int identifier, int characters) {
   return {.row = RowKind::LimitStep, .identifier = Small(identifier),
-          .rangeLast = Small(characters)};
+          .characterLimit = Small(characters)};
 }
 
 constexpr Row CheckOption(int checked, int first, int last) {
@@ -99,34 +103,27 @@ constexpr Row CheckOption(int checked, int first, int last) {
 
 using enum Colour;
 
-// The options of each band group, top to bottom; every colour of the
-// group's role once (the window tests hold them to the library's roles).
-constexpr Colour DigitOptions[] = {Black, Brown, Red,    Orange, Yellow,
-                                   Green, Blue,  Violet, Grey,   White};
-constexpr Colour MultiplierOptions[] = {Black,  Brown, Red,   Orange, Yellow, Green, Blue,
-                                        Violet, Grey,  White, Silver, Gold,   Pink};
-constexpr Colour ToleranceOptions[] = {None,   Brown,  Red,  Green,  Blue, Violet,
-                                       Orange, Yellow, Grey, Silver, Gold};
-constexpr Colour CoefficientOptions[] = {Black, Brown, Red,    Orange, Yellow,
-                                         Green, Blue,  Violet, Grey};
-
+// Each band group offers the colours of its role, in the library's order
+// (the tolerances narrowest first), one option each.
 struct BandGroup {
   int frame;  // the options follow it: frame + 1, frame + 2, ...
-  std::span<const Colour> options;
+  Role role;
+  std::span<const Colour> Options() const { return colour_code::RoleColours(role); }
 };
 // By slot: three digits, multiplier, tolerance, coefficient.
 constexpr BandGroup BandGroups[resistor::SlotCount] = {
-    {FirstDigitGroup, DigitOptions},    {SecondDigitGroup, DigitOptions},
-    {ThirdDigitGroup, DigitOptions},    {MultiplierGroup, MultiplierOptions},
-    {ToleranceGroup, ToleranceOptions}, {CoefficientGroup, CoefficientOptions},
+    {FirstDigitGroup, Role::Digit},    {SecondDigitGroup, Role::Digit},
+    {ThirdDigitGroup, Role::Digit},    {MultiplierGroup, Role::Multiplier},
+    {ToleranceGroup, Role::Tolerance}, {CoefficientGroup, Role::Coefficient},
 };
 
-// The most characters the value box takes: far more than any value or
-// marking (the library refuses values longer than it reads).
-constexpr int ValueBoxLimit = 100;
+// The most characters the value box takes: as many as the library reads
+// (a character outside the 16-bit plane takes two of the box's, so the
+// box never holds more characters than that).
+constexpr int ValueBoxLimit = colour_code::LongestTypedText;
 
 // Dialog units; the dialog is centred on the screen.
-constexpr int DialogWidth = 345, DialogHeight = 376;
+constexpr int DialogWidth = 402, DialogHeight = 446;
 
 // clang-format off
 constexpr Row ResistorWindow[] = {
@@ -138,68 +135,71 @@ constexpr Row ResistorWindow[] = {
     Control(OptionButton, CountGroup + 4, "6 bands"_text,        10,  47,  50,  10, DefaultStyle),
     Control(OptionButton, CountGroup + 5, "Zero-ohm"_text,       10,  57,  50,  10, DefaultStyle),
     CheckOption(CountGroup + 2, CountGroup + 1, CountGroup + 5),
-    Changing(Drawing, Picture, {},                               70,   8, 270,  62, PictureStyle, 0),
+    Changing(Drawing, Picture, {},                               70,   8, 327,  62, PictureStyle, 0),
 
+    // Each group as wide as its longest option ("Orange ±0.05%", "Brown 100
+    // ppm/K") needs beside the option's circle, at any DPI.
     //           slot             id                text                        x    y   w  opening
     BandGroupRow(FirstDigit,      FirstDigitGroup,  "&1st digit"_text,           5,  75, 55, Brown),
     BandGroupRow(SecondDigit,     SecondDigitGroup, "&2nd digit"_text,          60,  75, 55, Black),
     BandGroupRow(ThirdDigit,      ThirdDigitGroup,  "&3rd digit"_text,         115,  75, 55, Black),
-    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 55, Red),
-    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         225,  75, 55, Gold),
-    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      280,  75, 60, Brown),
+    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 68, Red),
+    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         238,  75, 76, Gold),
+    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      314,  75, 83, Brown),
 
     Control(Label, ValueLabel, "&Value or marking:"_text,         5, 228,  68,  10, LabelStartingGroup),
     Changing(EditBox, ValueBox, {},                              75, 226, 100,  13, ValueBoxStyle, WS_EX_CLIENTEDGE),
     LimitText(ValueBox, ValueBoxLimit),
     Control(PushButton, ApplyButton, "&Apply"_text,             180, 225,  50,  15, GroupTabStyle),
-    Changing(TextLine, StatusLine, {},                            5, 244, 335,  24, LineStyle, 0),
-    Changing(TextLine, ReadingText, {},                           5, 272, 335,  10, LineStyle, 0),
-    Changing(TextLine, RangeText, {},                             5, 282, 335,  10, LineStyle, 0),
-    Changing(TextLine, SeriesText, {},                            5, 292, 335,  10, LineStyle, 0),
-    Changing(TextLine, WarningText, {},                           5, 302, 335,  20, LineStyle, 0),
-    Changing(TextLine, OtherEndText, {},                          5, 322, 335,  20, LineStyle, 0),
-    Changing(TextLine, MarkingsText, {},                          5, 342, 335,  10, LineStyle, 0),
-    Control(PushButton, CopyButton, "&Copy"_text,               230, 356,  50,  15, GroupTabStyle),
-    Control(PushButton, IDCANCEL, "C&lose"_text,                290, 356,  50,  15, GroupTabStyle),
+    // Shown only while the word entered has another meaning.
+    Control(PushButton, OtherMeaningButton, "&Other meaning"_text, 235, 225, 65, 15, GroupTabStyle),
+    Changing(TextLine, StatusLine, {},                            5, 244, 392,  24, LineStyle, 0),
+    Changing(TextLine, OtherMeaningText, {},                      5, 268, 392,  10, LineStyle, 0),
+    Changing(TextLine, ReadingText, {},                           5, 282, 392,  10, LineStyle, 0),
+    Changing(TextLine, RangeText, {},                             5, 292, 392,  10, LineStyle, 0),
+    Changing(TextLine, SeriesText, {},                            5, 302, 392,  10, LineStyle, 0),
+    Changing(TextLine, WarningText, {},                           5, 312, 392,  20, LineStyle, 0),
+    // Up to three misreadings, each of two lines at most.
+    Changing(TextLine, MisreadText, {},                           5, 332, 392,  60, LineStyle, 0),
+    Changing(TextLine, OtherEndText, {},                          5, 392, 392,  20, LineStyle, 0),
+    Changing(TextLine, MarkingsText, {},                          5, 412, 392,  10, LineStyle, 0),
+    Control(PushButton, CopyButton, "&Copy"_text,               287, 426,  50,  15, GroupTabStyle),
+    Control(PushButton, IDCANCEL, "C&lose"_text,                347, 426,  50,  15, GroupTabStyle),
 };
 // clang-format on
 
 // ---- Building ------------------------------------------------------------------
 
-// The options' names as printed on them.
-ByteView OptionText(Colour colour) {
-  static constexpr ByteView Names[colour_code::ColourCount] = {
-      "Black"_text,  "Brown"_text, "Red"_text,    "Orange"_text, "Yellow"_text,
-      "Green"_text,  "Blue"_text,  "Violet"_text, "Grey"_text,   "White"_text,
-      "Silver"_text, "Gold"_text,  "None"_text,   "Pink"_text,
-  };
-  return Names[static_cast<int>(colour)];
+// An option's text: the colour's name and what it means in the role,
+// "Red 2", "Red ×100", "Gold ±5%", "Red 50 ppm/K". A blank ends it: a
+// disabled option's text is drawn into a bitmap as wide as the text, and
+// the last letter's ink may reach past that width ("Browr"); the blank
+// leaves it room.
+colour_code::Text OptionText(Colour colour, Role role) {
+  const std::string_view name = colour_code::Info(colour).name;
+  colour_code::Text text;
+  text += static_cast<char>(name[0] - 'a' + 'A');
+  text += std::string_view(name.data() + 1, name.size() - 1);
+  text += ' ';
+  text += colour_code::RoleMeaning(colour, role);
+  return text += ' ';
 }
 
-std::int32_t ColourOf(const std::optional<Rgb>& rgb) {
-  return rgb ? MakeColor(rgb->red, rgb->green, rgb->blue) : ColorSystem;
-}
+std::int32_t ColourOf(colour_code::Rgb rgb) { return MakeColor(rgb.red, rgb.green, rgb.blue); }
 
-// Options are painted as in the five- and four-band windows; pink, which
-// they do not offer, in its paint with black text.
+// Options are painted as the drawing paints their bands, with text that
+// reads on the paint.
 void PaintOption(HWND dialog, int identifier, Colour colour) {
-  if (colour == Pink) {
-    const colour_code::Rgb paint = colour_code::Info(Pink).paint;
-    SetControlColors(dialog, identifier, MakeColor(0, 0, 0),
-                     MakeColor(paint.red, paint.green, paint.blue));
-    return;
-  }
-  const BandColourInfo& info = ColourInfo(static_cast<BandColour>(colour));
-  if (info.background) {
-    SetControlColors(dialog, identifier, ColourOf(info.textColour), ColourOf(info.background));
-  }
+  SetControlColors(dialog, identifier, ColourOf(colour_code::Ink(colour)),
+                   ColourOf(colour_code::Info(colour).paint));
 }
 
 // Options are 10 units high and 10 units narrower than their frame, 12
 // units under its top and 5 in from its left.
 void AddBandGroup(HWND dialog, const Row& row) {
   const BandGroup& group = BandGroups[row.slot];
-  const int count = static_cast<int>(group.options.size());
+  const std::span<const Colour> options = group.Options();
+  const int count = static_cast<int>(options.size());
   HWND frame = AddDialogControl(dialog, Frame, row.identifier, row.text, row.x, row.y, row.width,
                                 15 + 10 * count, DefaultStyle, 0);
   // The frame ends the option group before it, so that the arrow keys wrap
@@ -207,14 +207,14 @@ void AddBandGroup(HWND dialog, const Row& row) {
   // The toolkit never makes a frame with WS_GROUP (the band windows keep
   // their styles as they are): the window adds it.
   if (frame != nullptr) {
-    SetWindowLongPtrW(frame, GWL_STYLE, GetWindowLongPtrW(frame, GWL_STYLE) | WS_GROUP);
+    SetWindowLongPtrA(frame, GWL_STYLE, GetWindowLongPtrA(frame, GWL_STYLE) | WS_GROUP);
   }
   int opening = row.identifier + 1;
   for (int i = 0; i < count; ++i) {
-    const Colour colour = group.options[i];
-    AddDialogControl(dialog, OptionButton, row.identifier + 1 + i, OptionText(colour), row.x + 5,
-                     row.y + 12 + 10 * i, row.width - 10, 10,
-                     i == 0 ? FirstOptionStyle : DefaultStyle, 0);
+    const Colour colour = options[i];
+    AddUnicodeControl(dialog, OptionButton, row.identifier + 1 + i,
+                      OptionText(colour, group.role).View(), row.x + 5, row.y + 12 + 10 * i,
+                      row.width - 10, 10, i == 0 ? FirstOptionStyle : DefaultStyle, 0);
     PaintOption(dialog, row.identifier + 1 + i, colour);
     if (colour == row.colour) opening = row.identifier + 1 + i;
   }
@@ -240,7 +240,7 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
       case RowKind::BandGroup: AddBandGroup(dialog, row); break;
       case RowKind::LimitStep:
         SendWindowMessage(GetDlgItem(dialog, row.identifier), EM_LIMITTEXT,
-                          static_cast<WPARAM>(row.rangeLast), 0);
+                          static_cast<WPARAM>(row.characterLimit), 0);
         break;
       case RowKind::CheckStep:
         CheckOptionInRange(dialog, row.rangeFirst, row.rangeLast, row.identifier);
@@ -250,9 +250,17 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
   return dialog;
 }
 
-// ---- Reading and showing the selection ------------------------------------------
+// ---- The choice the window holds, and showing it -------------------------------
 
-Selection ReadSelection(HWND dialog) {
+// The window's choice. The checks always show it: a click changes it only
+// from an enabled option, and every change sets every group's checks from
+// it again. (A BM_CLICK sent to a disabled option, as accessibility and
+// test tools send it, checks that option under Wine without unchecking the
+// others; read back from the checks, the choice would follow it.)
+Selection held;
+
+// The choice the table opens with, read from the checks it sets.
+Selection OpeningSelection(HWND dialog) {
   Selection selection;
   for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
     if (GetCheckState(dialog, CountGroup + 1 + static_cast<int>(i)) == BST_CHECKED) {
@@ -261,27 +269,46 @@ Selection ReadSelection(HWND dialog) {
   }
   for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
       if (GetCheckState(dialog, group.frame + 1 + static_cast<int>(i)) == BST_CHECKED) {
-        selection.slots[slot] = group.options[i];
+        selection.slots[slot] = group.Options()[i];
       }
     }
   }
   return selection;
 }
 
-void CheckSelection(HWND dialog, const Selection& selection) {
+// `selection` with option `identifier` chosen; false when it is no option
+// of the count or of a band group.
+bool Choose(Selection& selection, int identifier) {
+  if (identifier > CountGroup && identifier <= CountGroup + 5) {
+    selection.bands = resistor::BandCounts[identifier - CountGroup - 1];
+    return true;
+  }
+  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
+    const BandGroup& group = BandGroups[slot];
+    const int index = identifier - group.frame - 1;
+    if (index >= 0 && index < static_cast<int>(group.Options().size())) {
+      selection.slots[slot] = group.Options()[static_cast<std::size_t>(index)];
+      return true;
+    }
+  }
+  return false;
+}
+
+// Checks exactly the held option of every group, used or not.
+void CheckSelection(HWND dialog) {
   for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
-    if (resistor::BandCounts[i] == selection.bands) {
+    if (resistor::BandCounts[i] == held.bands) {
       CheckOptionInRange(dialog, CountGroup + 1, CountGroup + 5,
                          CountGroup + 1 + static_cast<int>(i));
     }
   }
   for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
-    const int last = group.frame + static_cast<int>(group.options.size());
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
-      if (group.options[i] == selection.slots[slot]) {
+    const int last = group.frame + static_cast<int>(group.Options().size());
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
+      if (group.Options()[i] == held.slots[slot]) {
         CheckOptionInRange(dialog, group.frame + 1, last, group.frame + 1 + static_cast<int>(i));
       }
     }
@@ -296,10 +323,10 @@ void EnableGroups(HWND dialog, std::size_t bands) {
     const bool used = resistor::SlotUsed(bands, slot);
     if (used == (IsWindowEnabled(GetDlgItem(dialog, group.frame)) != FALSE)) continue;
     EnableControl(dialog, group.frame, used);
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
+    for (std::size_t i = 0; i < group.Options().size(); ++i) {
       const int identifier = group.frame + 1 + static_cast<int>(i);
       if (used) {
-        PaintOption(dialog, identifier, group.options[i]);
+        PaintOption(dialog, identifier, group.Options()[i]);
       } else {
         SetControlColors(dialog, identifier, ColorSystem, ColorSystem);
       }
@@ -308,53 +335,62 @@ void EnableGroups(HWND dialog, std::size_t bands) {
   }
 }
 
-// What the window remembers beside its checks: where the bands came from
-// (clicked, or set from a typed value), and the count chosen before the
-// zero-ohm band, to return to. One window a process.
+// What the window remembers beside its choice: where the bands came from
+// (clicked, or set from a typed value), the count chosen before the
+// zero-ohm band, to return to, and the meaning taken of the word entered
+// and how many it has. One window a process.
 struct Remembered {
   colour_code::Origin origin = colour_code::Origin::Colours;
   std::size_t countBefore = 4;
+  std::size_t meaning = 0;
+  std::size_t meanings = 0;
 };
 Remembered remembered;
 
-// The controls of the lines; the misreadings share the warning's.
 constexpr int LineControls[resistor::LineCount] = {
-    ReadingText, RangeText, SeriesText, WarningText, WarningText, OtherEndText, MarkingsText};
+    ReadingText, RangeText, SeriesText, WarningText, MisreadText, OtherEndText, MarkingsText};
 
-resistor::ShownLines LinesShown(HWND dialog) {
-  return resistor::LinesOf(resistor::CodeOf(ReadSelection(dialog)), remembered.origin);
+resistor::ShownLines LinesShown() {
+  return resistor::LinesOf(resistor::CodeOf(held), remembered.origin);
 }
 
-// The lines and the picture of the window's bands, as they are now.
+// The checks, the groups, the lines and the picture of the held choice.
 void ShowSelection(HWND dialog) {
-  const Selection selection = ReadSelection(dialog);
-  if (selection.bands != 1) remembered.countBefore = selection.bands;
-  EnableGroups(dialog, selection.bands);
-  resistor::ShownLines lines = LinesShown(dialog);
-  if (!lines[resistor::MisreadLine].Empty()) {
-    lines[resistor::WarningLine] += "\r\n";
-    lines[resistor::WarningLine] += lines[resistor::MisreadLine];
-  }
+  if (held.bands != 1) remembered.countBefore = held.bands;
+  CheckSelection(dialog);
+  EnableGroups(dialog, held.bands);
+  const resistor::ShownLines lines = LinesShown();
   for (std::size_t i = 0; i < resistor::LineCount; ++i) {
-    if (i != resistor::MisreadLine) SetControlText(dialog, LineControls[i], lines[i].View());
+    SetControlText(dialog, LineControls[i], lines[i].View());
   }
   RedrawControl(dialog, Picture);
 }
 
-void EnterTypedValue(HWND dialog) {
+// The line naming the other meaning of the word entered, and the button
+// that takes it; both gone when there is none.
+void ShowOtherMeaning(HWND dialog, std::string_view line) {
+  SetControlText(dialog, OtherMeaningText, line);
+  ShowWindow(GetDlgItem(dialog, OtherMeaningButton), line.empty() ? SW_HIDE : SW_SHOW);
+}
+
+// Reads the value box and takes the word's meaning number `meaning`.
+void EnterTypedValue(HWND dialog, std::size_t meaning) {
   // ValueBoxLimit UTF-16 units take at most 3 bytes each in UTF-8 (a
   // surrogate pair, two units, takes 4): the whole text always fits, so
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
-  const resistor::Entry entry = resistor::EnterValue(std::string_view(typed, size), 0,
-                                                     ReadSelection(dialog), remembered.countBefore);
+  const resistor::Entry entry =
+      resistor::EnterValue(std::string_view(typed, size), meaning, held, remembered.countBefore);
   if (entry.changed) {
+    held = entry.selection;
     remembered.origin = colour_code::Origin::Typed;
-    CheckSelection(dialog, entry.selection);
     ShowSelection(dialog);
   }
+  remembered.meaning = entry.meaning;
+  remembered.meanings = entry.meanings;
   SetControlText(dialog, StatusLine, entry.message.View());
+  ShowOtherMeaning(dialog, entry.changed ? entry.otherMeaning.View() : std::string_view());
 }
 
 void CopyLines(HWND dialog) {
@@ -362,45 +398,57 @@ void CopyLines(HWND dialog) {
   HWND valueBox = GetDlgItem(dialog, ValueBox);
   if (GetFocus() == valueBox) {
     DWORD start = 0, end = 0;
-    SendMessageW(valueBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendWindowMessage(valueBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                      reinterpret_cast<LPARAM>(&end));
     if (start != end) {
-      SendMessageW(valueBox, WM_COPY, 0, 0);
+      SendWindowMessage(valueBox, WM_COPY, 0, 0);
       return;
     }
   }
-  const resistor::Code code = resistor::CodeOf(ReadSelection(dialog));
-  CopyTextToClipboard(dialog, resistor::ClipboardText(code, LinesShown(dialog)).View());
+  const ClipboardOutcome outcome = CopyTextToClipboard(
+      dialog, resistor::ClipboardText(resistor::CodeOf(held), LinesShown()).View());
+  // Copy never fails silently: the status line says what became of it.
+  SetControlText(dialog, StatusLine,
+                 outcome == ClipboardOutcome::Copied ? "Copied to the clipboard."
+                 : outcome == ClipboardOutcome::InUse
+                     ? "The clipboard is in use by another program; nothing was copied."
+                     : "The clipboard did not take the text; nothing was copied.");
 }
 
-bool IsBandOption(int identifier) {
-  if (identifier > CountGroup && identifier <= CountGroup + 5) return true;
-  for (const BandGroup& group : BandGroups) {
-    if (identifier > group.frame &&
-        identifier <= group.frame + static_cast<int>(group.options.size())) {
-      return true;
-    }
+// A click on an option (or an arrow key's move onto it). From a disabled
+// option it changes nothing, and the checks show the held choice again.
+void OnOptionClicked(HWND dialog, int identifier) {
+  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) {
+    Choose(held, identifier);
+    remembered.origin = colour_code::Origin::Colours;
+    SetControlText(dialog, StatusLine, "");
   }
-  return false;
+  ShowSelection(dialog);
 }
 
 void OnCommand(HWND dialog, int identifier, int notification) {
-  if (IsBandOption(identifier)) {
-    if (notification == BN_CLICKED) {
-      remembered.origin = colour_code::Origin::Colours;
-      SetControlText(dialog, StatusLine, "");
-      ShowSelection(dialog);
-    }
+  if (Selection probe; Choose(probe, identifier)) {
+    if (notification == BN_CLICKED) OnOptionClicked(dialog, identifier);
     return;
   }
   switch (identifier) {
     // Enter: the dialog has no default button, so Enter anywhere arrives as
     // IDOK; it sets the bands only from the value box.
     case IDOK:
-      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog);
+      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog, 0);
       break;
     case ApplyButton:
-      if (notification == BN_CLICKED) EnterTypedValue(dialog);
+      if (notification == BN_CLICKED) EnterTypedValue(dialog, 0);
+      break;
+    case OtherMeaningButton:
+      // The next meaning, round to the first.
+      if (notification == BN_CLICKED && remembered.meanings > 1) {
+        EnterTypedValue(dialog, (remembered.meaning + 1) % remembered.meanings);
+      }
+      break;
+    case ValueBox:
+      // The other meaning belongs to the word entered, not to a new one.
+      if (notification == EN_CHANGE) ShowOtherMeaning(dialog, {});
       break;
     case CopyButton:
       // A click, or Ctrl+C (notification 1, a shortcut).
@@ -414,16 +462,20 @@ void OnCommand(HWND dialog, int identifier, int notification) {
 
 }  // namespace
 
-INT_PTR ResistorDrawingCallback(HWND dialog, UINT message, WPARAM, LPARAM lParam) noexcept {
+INT_PTR ResistorDrawingCallback(HWND, UINT message, WPARAM, LPARAM lParam) noexcept {
   if (message != WM_DRAWITEM) return 0;
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  DrawResistor(item.hDC, item.rcItem, resistor::CodeOf(ReadSelection(dialog)));
+  DrawResistor(item.hDC, item.rcItem, resistor::CodeOf(held));
   return TRUE;
 }
 
 INT_PTR ResistorCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM) noexcept {
   switch (message) {
-    case WM_INITDIALOG: ShowSelection(dialog); break;
+    case WM_INITDIALOG:
+      held = OpeningSelection(dialog);
+      ShowSelection(dialog);
+      ShowOtherMeaning(dialog, {});
+      break;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); break;
   }
   return 0;

@@ -22,12 +22,15 @@ inline constexpr int ValueLabel = 400;
 inline constexpr int ValueBox = 401;
 inline constexpr int ApplyButton = 402;
 inline constexpr int StatusLine = 403;
+inline constexpr int OtherMeaningButton = 404;  // takes the typed word's other meaning
+inline constexpr int OtherMeaningText = 405;    // names it
 inline constexpr int ReadingText = 410;
 inline constexpr int RangeText = 411;
 inline constexpr int SeriesText = 412;
 inline constexpr int WarningText = 413;
 inline constexpr int OtherEndText = 414;
 inline constexpr int MarkingsText = 415;
+inline constexpr int MisreadText = 416;
 inline constexpr int CopyButton = 420;
 }  // namespace resistor_ids
 

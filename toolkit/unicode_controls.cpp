@@ -1,6 +1,7 @@
-// The controls that change while the dialog runs: made as Unicode windows,
-// their texts set and read in UTF-8. A file of its own, so that a program
-// that makes none of them links none of it.
+// The controls that change while the dialog runs, and options with more
+// than ASCII text: made as Unicode windows, their texts set and read in
+// UTF-8. A file of its own, so that a program that makes none of them
+// links none of it.
 #include <iterator>
 
 #include "toolkit_internal.h"
@@ -39,6 +40,9 @@ HWND AddUnicodeControl(HWND dialog, ControlKind kind, int identifier, std::strin
                        DialogCallback controlCallback) {
   WindowRecord* dialogRecord = FindWindowRecord(dialog);
   const ControlStyleRule* rule = FindUnicodeControlStyleRule(kind);
+  // An option whose text is more than ASCII ("Red ×100") takes the
+  // classic option's class and styles, as a Unicode window.
+  if (kind == ControlKind::OptionButton) rule = FindControlStyleRule(kind);
   if (dialogRecord == nullptr || rule == nullptr) return nullptr;
 
   RECT place{x, y, x + width, y + height};

@@ -25,8 +25,8 @@ TEST(Help, FitsEightyColumnsAndListsEveryColourInItsRoles) {
         "  multiplier   black x1, brown x10, red x100, orange x1k, yellow x10k,\n"
         "               green x100k, blue x1M, violet x10M, grey x100M, white x1G,\n"
         "               silver x0.01, gold x0.1, pink x0.001\n",
-        "  tolerance    none 20%, brown 1%, red 2%, green 0.5%, blue 0.25%, violet 0.1%,\n"
-        "               orange 0.05%, yellow 0.02%, grey 0.01%, silver 10%, gold 5%\n",
+        "  tolerance    grey 0.01%, yellow 0.02%, orange 0.05%, violet 0.1%, blue 0.25%,\n"
+        "               green 0.5%, brown 1%, red 2%, gold 5%, silver 10%, none 20%\n",
         "  temperature  black 250, brown 100, red 50, orange 15, yellow 25, green 20,\n"
         "  coefficient  blue 10, violet 5, grey 1 ppm/K\n",
         "  letter codes BK black, BN brown, RD red, OG orange, YE yellow, GN green,\n"

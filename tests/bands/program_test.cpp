@@ -76,8 +76,8 @@ TEST(Program, BadInputGivesStatus2AMessageAndNoOutput) {
        "band 1 of 4 (first digit): unknown colour \"purple\"; did you mean violet?"},
       {{"gold", "black", "red", "gold"}, "band 1 of 4 (first digit): gold is not offered"},
       {{"brown", "black", "red", "pink"},
-       "band 4 of 4 (tolerance): pink is not offered; choose none, brown, red, green, blue, "
-       "violet, orange, yellow, grey, silver, gold"},
+       "band 4 of 4 (tolerance): pink is not offered; choose grey, yellow, orange, violet, "
+       "blue, green, brown, red, gold, silver, none"},
       {{"--value", "4.7x"}, "value \"4.7x\": unexpected \"x\""},
       {{"--value", "1000G"}, "value \"1000G\": above 999 G ohm"},
       {{"--value", "1k", "--tolerance", "3%"}, "tolerance \"3%\": choose 0.01%, 0.02%"},

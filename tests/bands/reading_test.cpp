@@ -102,7 +102,7 @@ TEST(Reading, EveryRoleReadsAsTheCodeDefinesIt) {
 #define DIGITS "black, brown, red, orange, yellow, green, blue, violet, grey, white"
 #define MULTIPLIERS \
   "black, brown, red, orange, yellow, green, blue, violet, grey, white, silver, gold, pink"
-#define TOLERANCES "none, brown, red, green, blue, violet, orange, yellow, grey, silver, gold"
+#define TOLERANCES "grey, yellow, orange, violet, blue, green, brown, red, gold, silver, none"
 #define COEFFICIENTS "black, brown, red, orange, yellow, green, blue, violet, grey"
 
 // Colours outside their role; codes held the wrong way round get the

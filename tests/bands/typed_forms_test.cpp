@@ -16,7 +16,7 @@ namespace {
 #define MINUS "\xE2\x88\x92"
 
 #define DIGITS "black, brown, red, orange, yellow, green, blue, violet, grey, white"
-#define TOLERANCES "none, brown, red, green, blue, violet, orange, yellow, grey, silver, gold"
+#define TOLERANCES "grey, yellow, orange, violet, blue, green, brown, red, gold, silver, none"
 
 const char* const kYellowViolet =
     "4 bands: yellow violet red, then the tolerance band\n"

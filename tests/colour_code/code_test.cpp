@@ -75,8 +75,8 @@ TEST(ReadCode, FaultsNameTheBandItsRoleAndTheChoices) {
       {{C::Brown, C::Black, C::Red, C::White},
        ReadFault::NotInRole,
        3,
-       "band 4 of 4 (tolerance): white is not offered; choose none, brown, red, green, blue, "
-       "violet, orange, yellow, grey, silver, gold"},
+       "band 4 of 4 (tolerance): white is not offered; choose grey, yellow, orange, violet, "
+       "blue, green, brown, red, gold, silver, none"},
       {{C::Brown, C::Black, C::Black, C::Red, C::Gold, C::Gold},
        ReadFault::NotInRole,
        5,
@@ -158,8 +158,8 @@ TEST(WriteCode, CodesOfValues) {
        "5 bands: cannot encode a temperature coefficient: only six bands have one"},
       {"4.7k",
        {4, C::White, open},
-       "4 bands: white is no tolerance; choose none, brown, red, green, blue, violet, orange, "
-       "yellow, grey, silver, gold"},
+       "4 bands: white is no tolerance; choose grey, yellow, orange, violet, blue, green, "
+       "brown, red, gold, silver, none"},
       {"4.7k",
        {2, open, open},
        "2 bands: a code has 3 to 6 bands, or the one black band of a zero-ohm link"},

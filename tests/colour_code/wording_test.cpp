@@ -2,10 +2,12 @@
 // coefficients, the details of a reading, and the messages.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "colour_code/code.h"
+#include "colour_code/colours.h"
 #include "colour_code/wording.h"
 
 namespace {
@@ -145,6 +147,73 @@ TEST(Messages, UnknownWordsAndValues) {
   EXPECT_EQ(NeighbourLine(e24, false, *Resistance::Of("47", 2)).View(), "E24 below: 4.7 k ohm");
   EXPECT_EQ(OtherEndFaultLine(Read({C::Yellow, C::Violet, C::Red, C::Gold})).View(),
             "from the other end: Resistance: 4.7 k ohm, 5%");
+}
+
+// What every colour means in every role, written out from IEC 60062; a
+// colour without the role means nothing in it.
+TEST(RoleMeaning, EveryColourInEveryRole) {
+#define TIMES "\xC3\x97"
+#define PLUS_MINUS "\xC2\xB1"
+  const struct {
+    Colour colour;
+    const char* digit;
+    const char* multiplier;
+    const char* tolerance;
+    const char* coefficient;
+  } cases[] = {
+      {C::Black, "0", TIMES "1", "", "250 ppm/K"},
+      {C::Brown, "1", TIMES "10", PLUS_MINUS "1%", "100 ppm/K"},
+      {C::Red, "2", TIMES "100", PLUS_MINUS "2%", "50 ppm/K"},
+      {C::Orange, "3", TIMES "1k", PLUS_MINUS "0.05%", "15 ppm/K"},
+      {C::Yellow, "4", TIMES "10k", PLUS_MINUS "0.02%", "25 ppm/K"},
+      {C::Green, "5", TIMES "100k", PLUS_MINUS "0.5%", "20 ppm/K"},
+      {C::Blue, "6", TIMES "1M", PLUS_MINUS "0.25%", "10 ppm/K"},
+      {C::Violet, "7", TIMES "10M", PLUS_MINUS "0.1%", "5 ppm/K"},
+      {C::Grey, "8", TIMES "100M", PLUS_MINUS "0.01%", "1 ppm/K"},
+      {C::White, "9", TIMES "1G", "", ""},
+      {C::Silver, "", TIMES "0.01", PLUS_MINUS "10%", ""},
+      {C::Gold, "", TIMES "0.1", PLUS_MINUS "5%", ""},
+      {C::None, "", "", PLUS_MINUS "20%", ""},
+      {C::Pink, "", TIMES "0.001", "", ""},
+  };
+#undef TIMES
+#undef PLUS_MINUS
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(Info(c.colour).name));
+    EXPECT_EQ(RoleMeaning(c.colour, Role::Digit).View(), c.digit);
+    EXPECT_EQ(RoleMeaning(c.colour, Role::Multiplier).View(), c.multiplier);
+    EXPECT_EQ(RoleMeaning(c.colour, Role::Tolerance).View(), c.tolerance);
+    EXPECT_EQ(RoleMeaning(c.colour, Role::Coefficient).View(), c.coefficient);
+  }
+}
+
+// The tolerances in the order of their value, narrowest first, as every
+// list of them shows them.
+TEST(Colours, TolerancesRunNarrowestFirst) {
+  const std::vector<Colour> expected = {C::Grey, C::Yellow, C::Orange, C::Violet,
+                                        C::Blue, C::Green,  C::Brown,  C::Red,
+                                        C::Gold, C::Silver, C::None};
+  const std::span<const Colour> tolerances = RoleColours(Role::Tolerance);
+  EXPECT_EQ(std::vector<Colour>(tolerances.begin(), tolerances.end()), expected);
+}
+
+// Text on each paint: white on the dark paints, black on the light ones
+// (black on the library's green, a light green, and on grey).
+TEST(Colours, InkIsReadableOnEachPaint) {
+  constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
+  const struct {
+    Colour colour;
+    Rgb ink;
+  } cases[] = {
+      {C::Black, white},  {C::Brown, white}, {C::Red, white},    {C::Orange, black},
+      {C::Yellow, black}, {C::Green, black}, {C::Blue, white},   {C::Violet, white},
+      {C::Grey, black},   {C::White, black}, {C::Silver, black}, {C::Gold, black},
+      {C::None, black},   {C::Pink, black},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(Info(c.colour).name));
+    EXPECT_EQ(Ink(c.colour), c.ink);
+  }
 }
 
 }  // namespace

@@ -168,12 +168,19 @@ COLORREF ScreenPixel(POINT point) {
 
 void ClickAt(POINT point) {
   SetCursorPos(point.x, point.y);
-  INPUT inputs[2] = {};
+  // The move goes in the same input as the button, in absolute units
+  // (0 to 65535 across the screen): a click never lands where the cursor
+  // was before a warp the display has not yet made.
+  INPUT inputs[3] = {};
   inputs[0].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   inputs[1].type = INPUT_MOUSE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, inputs, sizeof(INPUT));
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].type = INPUT_MOUSE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
 }
 
 namespace {
@@ -227,4 +234,35 @@ bool PressKeys(const std::string& keys) {
   for (WORD key : held) inputs.push_back(KeyInput(key, false));
   for (auto key = held.rbegin(); key != held.rend(); ++key) inputs.push_back(KeyInput(*key, true));
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+}
+
+ClipboardHolder::ClipboardHolder(DWORD holdMs) : holdMs_(holdMs) {
+  opened_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  thread_ = CreateThread(nullptr, 0, &ClipboardHolder::Hold, this, 0, nullptr);
+  if (thread_ != nullptr) WaitForSingleObject(opened_, StepDeadlineMs);
+}
+
+ClipboardHolder::~ClipboardHolder() {
+  Release();
+  CloseHandle(opened_);
+  CloseHandle(release_);
+}
+
+void ClipboardHolder::Release() {
+  if (thread_ == nullptr) return;
+  SetEvent(release_);
+  WaitForSingleObject(thread_, StepDeadlineMs);
+  CloseHandle(thread_);
+  thread_ = nullptr;
+}
+
+DWORD WINAPI ClipboardHolder::Hold(void* parameter) {
+  auto* holder = static_cast<ClipboardHolder*>(parameter);
+  // The clipboard may still be closing after another user: a few tries.
+  WaitFor([&] { return (holder->holding_ = OpenClipboard(nullptr) != FALSE); }, 2000);
+  SetEvent(holder->opened_);
+  WaitForSingleObject(holder->release_, holder->holdMs_);
+  if (holder->holding_) CloseClipboard();
+  return 0;
 }

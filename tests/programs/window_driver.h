@@ -79,3 +79,28 @@ void ClickAt(POINT point);
 // "Enter", "Escape", a letter such as "Alt+O" or a digit such as "Alt+3". False for a name it does
 // not know.
 bool PressKeys(const std::string& keys);
+
+// The clipboard held open by a thread of this process, as another program
+// holds it while it reads or writes: from construction until Release(),
+// the end of `holdMs`, or destruction, whichever comes first. Another
+// thread's or process's OpenClipboard fails meanwhile.
+class ClipboardHolder {
+ public:
+  explicit ClipboardHolder(DWORD holdMs = StepDeadlineMs);
+  ~ClipboardHolder();
+  ClipboardHolder(const ClipboardHolder&) = delete;
+  ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+  // Whether the thread has the clipboard open (it was free to take).
+  bool holding() const { return holding_; }
+  // Closes the clipboard and waits until it is closed.
+  void Release();
+
+ private:
+  static DWORD WINAPI Hold(void* holder);
+  DWORD holdMs_;
+  bool holding_ = false;
+  HANDLE opened_ = nullptr;
+  HANDLE release_ = nullptr;
+  HANDLE thread_ = nullptr;
+};

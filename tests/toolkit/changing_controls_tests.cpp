@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "test_support.h"
+#include "window_driver.h"
 
 namespace {
 
 constexpr ByteLiteral Caption("Changing controls");
-constexpr int EditId = 301, DrawingId = 302, LineId = 303;
+constexpr int EditId = 301, DrawingId = 302, LineId = 303, OptionId = 304;
 // "4.7 kΩ" with the Greek capital omega (U+03A9) in UTF-8.
 constexpr char OhmText[] = "4.7 k\xCE\xA9";
 
@@ -43,6 +44,8 @@ TEST_F(ChangingControls, MadeAsUnicodeWindowsOfTheirClassAndStyle) {
       {ControlKind::EditBox, EditId, "Edit", 0x50010080},
       {ControlKind::Drawing, DrawingId, "Static", 0x5000000D},
       {ControlKind::TextLine, LineId, "Static", 0x50000080},
+      // An option with more than ASCII text: the classic option's style.
+      {ControlKind::OptionButton, OptionId, "Button", 0x50010009},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
@@ -94,6 +97,14 @@ TEST_F(ChangingControls, TextsGoInAndComeOutAsUtf8) {
   std::size_t size = GetControlText(dialog_, EditId, buffer);
   EXPECT_EQ(StringOf(buffer, size), OhmText);
   EXPECT_EQ(buffer[size], '\0');
+
+  // An option's "×" and "±" arrive whole, whatever the ANSI code page.
+  AddUnicodeControl(dialog_, ControlKind::OptionButton, OptionId,
+                    "Red \xC3\x97"
+                    "100 \xC2\xB1",
+                    10, 50, 80, 10, 0, 0);
+  GetWindowTextW(GetDlgItem(dialog_, OptionId), wide, 32);
+  EXPECT_EQ(std::wstring(wide), L"Red \u00D7100 \u00B1");
 }
 
 TEST_F(ChangingControls, ReadTextIsCutAtACharacterBoundary) {
@@ -136,8 +147,21 @@ TEST_F(ChangingControls, EnableControlDisablesAndEnables) {
   EXPECT_TRUE(IsWindowEnabled(edit));
 }
 
+// The clipboard's Unicode text, or "(none)".
+std::wstring ClipboardText() {
+  std::wstring text = L"(none)";
+  if (!OpenClipboard(nullptr)) return L"(cannot open)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
 TEST_F(ChangingControls, CopiedTextIsOnTheClipboardAsUnicode) {
-  ASSERT_TRUE(CopyTextToClipboard(dialog_, "Resistance: 4.7 k\xCE\xA9\r\n"));
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "Resistance: 4.7 k\xCE\xA9\r\n"),
+            ClipboardOutcome::Copied);
   ASSERT_TRUE(OpenClipboard(nullptr));
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
@@ -146,13 +170,39 @@ TEST_F(ChangingControls, CopiedTextIsOnTheClipboardAsUnicode) {
   GlobalUnlock(data);
   CloseClipboard();
   // An empty text empties what was there.
-  ASSERT_TRUE(CopyTextToClipboard(dialog_, ""));
+  ASSERT_EQ(CopyTextToClipboard(dialog_, ""), ClipboardOutcome::Copied);
   ASSERT_TRUE(OpenClipboard(nullptr));
   data = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(GlobalLock(data))), L"");
   GlobalUnlock(data);
   CloseClipboard();
+}
+
+// Held by another thread throughout (as by another program): after its
+// tries, nothing is copied, what was there stays, and the caller is told.
+TEST_F(ChangingControls, ACopyWhileTheClipboardIsHeldSaysSoAndCopiesNothing) {
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "before"), ClipboardOutcome::Copied);
+  ClipboardHolder holder;
+  ASSERT_TRUE(holder.holding());
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_EQ(CopyTextToClipboard(dialog_, "after"), ClipboardOutcome::InUse);
+  // It waited a little, not long: about a fifth of a second.
+  const ULONGLONG waited = GetTickCount64() - start;
+  EXPECT_GE(waited, 100u);
+  EXPECT_LE(waited, 2000u);
+  holder.Release();
+  EXPECT_EQ(ClipboardText(), L"before");
+}
+
+// Held for a moment only: the copy waits for it and goes through.
+TEST_F(ChangingControls, ACopyWaitsForAClipboardHeldAMoment) {
+  ASSERT_EQ(CopyTextToClipboard(dialog_, "before"), ClipboardOutcome::Copied);
+  ClipboardHolder holder(60);
+  ASSERT_TRUE(holder.holding());
+  EXPECT_EQ(CopyTextToClipboard(dialog_, "after"), ClipboardOutcome::Copied);
+  holder.Release();
+  EXPECT_EQ(ClipboardText(), L"after");
 }
 
 // ---- drawing and the waiting run -------------------------------------------

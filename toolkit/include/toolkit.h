@@ -33,8 +33,9 @@ HWND AddDialogControl(HWND dialog, ControlKind kind, int identifier, ByteView te
                       DialogCallback controlCallback = nullptr);
 
 // The same for the kinds that change while the dialog runs (EditBox,
-// Drawing, TextLine), made as Unicode windows; `text` is UTF-8. 0 for any
-// other kind.
+// Drawing, TextLine) and for an OptionButton whose text is more than ASCII
+// ("Red ×100"), made as Unicode windows; `text` is UTF-8. 0 for any other
+// kind.
 HWND AddUnicodeControl(HWND dialog, ControlKind kind, int identifier, std::string_view text, int x,
                        int y, int width, int height, DWORD style, DWORD extendedStyle,
                        DialogCallback controlCallback = nullptr);
@@ -72,9 +73,15 @@ void EnableControl(HWND dialog, int identifier, bool enabled);
 // Has the control repaint itself (a Drawing asks for WM_DRAWITEM again).
 void RedrawControl(HWND dialog, int identifier);
 
-// Puts `utf8` on the clipboard as Unicode text, in place of what was there;
-// false when the clipboard or the memory for the text cannot be had.
-bool CopyTextToClipboard(HWND owner, std::string_view utf8);
+// Puts `utf8` on the clipboard as Unicode text, in place of what was there.
+// While another program holds the clipboard it tries again a few times
+// (about a fifth of a second in all) before it gives up.
+enum class ClipboardOutcome {
+  Copied,
+  InUse,     // another program held the clipboard throughout; nothing copied
+  NotTaken,  // no memory for the text, or the clipboard refused it; nothing copied
+};
+ClipboardOutcome CopyTextToClipboard(HWND owner, std::string_view utf8);
 
 // Shows the dialog and runs its modal loop until the dialog no longer
 // exists. The result arrives in *result, written by EndDialogWithResult.

@@ -54,11 +54,16 @@ const ColourInfo& Info(Colour colour);
 
 // The colours a band of `role` may have, in the order lists show them:
 // digits 0 to 9; multipliers black to white, then silver, gold, pink (the
-// windows' order, pink added); tolerances none first and silver, gold
-// last, as in the windows' groups; coefficients black to grey.
+// windows' order, pink added); tolerances in the order of their value,
+// narrowest first: grey 0.01% to silver 10%, then none 20%; coefficients
+// black to grey.
 std::span<const Colour> RoleColours(Role role);
 
 bool HasRole(Colour colour, Role role);
+
+// A text colour readable on the colour's paint: black or white, whichever
+// contrasts more with the paint's luminance.
+Rgb Ink(Colour colour);
 
 // The colour of a role with the given meaning; none when no colour has it.
 std::optional<Colour> DigitColour(int digit);

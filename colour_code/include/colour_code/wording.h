@@ -110,4 +110,11 @@ Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value);
 // colours write --value 4.7k`.
 Text ValueNotColourMessage(std::string_view word);
 
+// What `colour` means in `role`, as an option or a chart shows it beside
+// the colour's name: a digit "0" to "9"; a multiplier "×1", "×100",
+// "×10k", "×1G", "×0.1", "×0.001"; a tolerance "±5%", "±0.25%", "±20%"
+// (none, the empty band); a coefficient "50 ppm/K". UTF-8 (× is U+00D7,
+// ± U+00B1). Empty when the colour has no such role.
+Text RoleMeaning(Colour colour, Role role);
+
 }  // namespace colour_code
