@@ -94,28 +94,6 @@ void PutAddress(const Selection& selection) {
   }
 }
 
-// What a colour means in a role: "7", "×100", "±5%", "50 ppm/K".
-Text Meaning(Colour colour, cc::Role role) {
-  const cc::ColourInfo& info = cc::Info(colour);
-  Text text;
-  switch (role) {
-    case cc::Role::Digit: text.AppendNumber(*info.digit); break;
-    case cc::Role::Multiplier: {
-      static constexpr std::string_view Multipliers[] = {
-          "×0.001", "×0.01",  "×0.1", "×1",    "×10",    "×100", "×1 k",
-          "×10 k",  "×100 k", "×1 M", "×10 M", "×100 M", "×1 G"};
-      text += Multipliers[*info.multiplierExponent + 3];
-      break;
-    }
-    case cc::Role::Tolerance: text += Text("±") + cc::ToleranceText(*info.tolerance); break;
-    case cc::Role::Coefficient:
-      text.AppendNumber(*info.ppmPerKelvin);
-      text += " ppm/K";
-      break;
-  }
-  return text;
-}
-
 // "#rrggbb" of a colour's paint.
 Text PaintOf(Colour colour) {
   static constexpr char Hex[] = "0123456789abcdef";
@@ -180,7 +158,7 @@ PAGE_EXPORT("groups") int Groups() {
       Put("\t");
       Put(PaintOf(colour));
       Put("\t");
-      Put(Meaning(colour, resistor::SlotRole(slot)));
+      Put(cc::RoleMeaning(colour, resistor::SlotRole(slot)));
       Put("\n");
     }
   }
