@@ -390,7 +390,9 @@ void EnterTypedValue(HWND dialog, std::size_t meaning) {
   remembered.meaning = entry.meaning;
   remembered.meanings = entry.meanings;
   SetControlText(dialog, StatusLine, entry.message.View());
-  ShowOtherMeaning(dialog, entry.changed ? entry.otherMeaning.View() : std::string_view());
+  // Named even when this meaning cannot be shown: "4701" is no value of a
+  // code, but its marking is.
+  ShowOtherMeaning(dialog, entry.otherMeaning.View());
 }
 
 void CopyLines(HWND dialog) {

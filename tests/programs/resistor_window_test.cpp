@@ -600,6 +600,21 @@ TEST_F(ResistorWindow, TheOtherMeaningIsNamedAndTakenWithAltO) {
   EXPECT_EQ(TextOf(Control(OtherMeaningText)), "");
 }
 
+// A value no code shows still offers the marking the word also is.
+TEST_F(ResistorWindow, AWordWhoseValueNoCodeShowsOffersItsMarking) {
+  Click(FourBands);
+  const std::string before = TextOf(Control(ReadingText));
+  Enter("4701");
+  EXPECT_EQ(TextOf(Control(ReadingText)), before);
+  EXPECT_EQ(TextOf(Control(StatusLine)),
+            "cannot encode 4.701 k ohm: it has 4 significant digits, the code shows only 3");
+  ASSERT_TRUE(IsWindowVisible(Control(OtherMeaningButton)));
+  EXPECT_EQ(TextOf(Control(OtherMeaningText)),
+            "Also the SMD marking, four digits: Resistance: 4.70 k ohm");
+  Click(OtherMeaningButton);
+  EXPECT_EQ(TextOf(Control(ReadingText)), "Resistance: 4.7 k ohm, 5%");
+}
+
 // Lines of a typed value are the value's: no colour was misread. Clicked,
 // the same bands read as colours again.
 TEST_F(ResistorWindow, LinesOfATypedValueAreMarkedAsTyped) {
