@@ -257,7 +257,7 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
 // it again. (A BM_CLICK sent to a disabled option, as accessibility and
 // test tools send it, checks that option under Wine without unchecking the
 // others; read back from the checks, the choice would follow it.)
-Selection held;
+constinit Selection held;
 
 // The choice the table opens with, read from the checks it sets.
 Selection OpeningSelection(HWND dialog) {
@@ -345,7 +345,7 @@ struct Remembered {
   std::size_t meaning = 0;
   std::size_t meanings = 0;
 };
-Remembered remembered;
+constinit Remembered remembered;
 
 constexpr int LineControls[resistor::LineCount] = {
     ReadingText, RangeText, SeriesText, WarningText, MisreadText, OtherEndText, MarkingsText};
