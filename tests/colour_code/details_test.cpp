@@ -119,7 +119,9 @@ TEST(Confusions, EachPairOnceWithItsCause) {
     EXPECT_NE(c.one, c.other);
     if (c.cause == ConfusionCause::ColourVision) ++colourVision;
     for (const Confusion& d : Confusions()) {
-      if (&c != &d) EXPECT_FALSE(c.one == d.other && c.other == d.one);
+      if (&c != &d) {
+        EXPECT_FALSE(c.one == d.other && c.other == d.one);
+      }
     }
   }
   EXPECT_EQ(Confusions().size(), 12u);
