@@ -6,9 +6,13 @@ cache).
 
     web_bench.py PAGE_FOLDER [ROUNDS]
 
-Both are timed by the browser's Element Timing: when the text of the
-reading (the page) or of the blank page's one line is first painted,
-from the start of the navigation. Prints the medians and their ratio.
+The page is timed opened as it is (its opening code) and opened from a
+link to another code (#4/yellow-violet-red-gold). All are timed by the
+browser's Element Timing: when the text of the reading (the page) or of
+the blank page's one line is first painted, from the start of the
+navigation. The line painted must be the one the page shows once it is
+ready, with the same text (the opening code's or the link's), else the
+benchmark stops. Prints the medians and the ratios to the blank page.
 """
 import os
 import shutil
@@ -23,40 +27,72 @@ BLANK = ('<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Blan
          '<body><p elementtiming="reading">Blank</p></body></html>\n')
 
 # The time the text marked elementtiming="reading" was first painted, once
-# the browser has one; it waits with a deadline.
+# the browser has one, and that element; it waits with a deadline.
 PAINTED = """
 const done = arguments[arguments.length - 1];
 const deadline = setTimeout(() => done(null), 10000);
 new PerformanceObserver((list) => {
   for (const entry of list.getEntries()) {
-    if (entry.identifier === 'reading') { clearTimeout(deadline); done(entry.renderTime || entry.loadTime); }
+    if (entry.identifier === 'reading') {
+      clearTimeout(deadline);
+      done([entry.renderTime || entry.loadTime, entry.element]);
+    }
   }
 }).observe({type: 'element', buffered: true});
 """
 
+# Once the page has read its code: the element painted is still the one
+# on screen, and its text is the reading the page shows.
+SHOWN = """
+const [painted, expected] = arguments;
+const done = arguments[arguments.length - 1];
+const deadline = setTimeout(() => done('the page did not get ready'), 10000);
+const check = () => {
+  if (document.documentElement.dataset.ready !== '1') return setTimeout(check, 5);
+  clearTimeout(deadline);
+  const reading = document.querySelector('#lines .reading');
+  if (!painted || !painted.isConnected || painted !== reading) {
+    done('the line painted first is not the reading shown');
+  } else if (getComputedStyle(painted).visibility !== 'visible') {
+    done('the reading is not visible');
+  } else {
+    done(painted.textContent === expected ? null : 'the reading painted is ' + painted.textContent);
+  }
+};
+check();
+"""
 
-def measure(driver, url):
+
+def measure(driver, url, expected=None):
     driver.get("about:blank")
     driver.get(url)
-    time = driver.execute_async_script(PAINTED)
-    if time is None:
+    painted = driver.execute_async_script(PAINTED)
+    if painted is None:
         raise RuntimeError(f"nothing painted at {url}")
-    return time
+    if expected is not None:
+        fault = driver.execute_async_script(SHOWN, painted[1], expected)
+        if fault:
+            raise RuntimeError(f"{url}: {fault}")
+    return painted[0]
+
+
+def line(what, times, blank=None):
+    median = statistics.median(times)
+    ratio = f"  ratio {median / blank:.2f}" if blank else ""
+    print(f"  {what:<40} median {median:6.1f} ms (min {min(times):.1f}, max {max(times):.1f}){ratio}")
+    return median
 
 
 def compare(driver, url, rounds, what):
-    page_times, blank_times = [], []
+    blank_times, opened_times, link_times = [], [], []
     for _ in range(rounds):
         blank_times.append(measure(driver, url + "blank.html"))
-        page_times.append(measure(driver, url + "#4/yellow-violet-red-gold"))
-    blank = statistics.median(blank_times)
-    first = statistics.median(page_times)
+        opened_times.append(measure(driver, url, "Resistance: 1.0 k ohm, 5%"))
+        link_times.append(measure(driver, url + "#4/yellow-violet-red-gold", "Resistance: 4.7 k ohm, 5%"))
     print(f"{what}:")
-    print(f"  blank page, its text on screen:        median {blank:6.1f} ms "
-          f"(min {min(blank_times):.1f}, max {max(blank_times):.1f})")
-    print(f"  the page, its first reading on screen: median {first:6.1f} ms "
-          f"(min {min(page_times):.1f}, max {max(page_times):.1f})")
-    print(f"  ratio: {first / blank:.2f}")
+    blank = line("blank page, its text on screen:", blank_times)
+    line("the page, its first reading on screen:", opened_times, blank)
+    line("from a link, its reading on screen:", link_times, blank)
 
 
 def main():

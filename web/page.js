@@ -18,8 +18,14 @@
     return element;
   };
 
-  // The script runs as soon as it arrives (async), the module compiling
-  // meanwhile; the page's elements are there once the document is parsed.
+  // index.html holds the opening code's lines, written when the page was
+  // built, so that they show before the module is here; a link names
+  // another code, and they stay hidden until the module has read it. The
+  // script runs before the body is parsed, so they never show for a link.
+  if (location.hash.length > 1) document.documentElement.classList.add('link');
+
+  // The module compiles while the document is parsed; the page's elements
+  // are there once it is.
   const parsed = new Promise((resolve) =>
     document.readyState === 'loading' ? addEventListener('DOMContentLoaded', resolve) : resolve());
   let lib;
@@ -31,6 +37,7 @@
   } catch (error) {
     await parsed;
     $('lines').textContent = 'The page could not load its colour-code module: ' + error;
+    document.documentElement.classList.remove('link');
     return;
   }
   await parsed;
@@ -136,13 +143,20 @@
     const [bands, tolerance] = lines[3].split('\t');
     draw(numbers(bands), Number(tolerance));
     const box = $('lines');
-    box.replaceChildren();
-    for (const line of lines.slice(4, -1)) {
-      const [kind, text] = line.split('\t');
-      const p = make('p', box, text);
-      p.className = kind;
-      if (kind === 'reading') p.setAttribute('elementtiming', 'reading');
+    const shown = lines.slice(4, -1).map((line) => line.split('\t'));
+    const [...now] = box.children;
+    // The same lines as on screen (the opening code's, written into the
+    // page) stay as they are: not drawn again nor announced again.
+    if (now.length !== shown.length || shown.some(([kind, text], i) =>
+      now[i].className !== kind || now[i].textContent !== text)) {
+      box.replaceChildren();
+      for (const [kind, text] of shown) {
+        const p = make('p', box, text);
+        p.className = kind;
+        if (kind === 'reading') p.setAttribute('elementtiming', 'reading');
+      }
     }
+    document.documentElement.classList.remove('link');
     const hash = '#' + lines[2] + (word ? '/' + encodeURIComponent(word) : '');
     if (address && location.hash !== hash) {
       history[address === 'replace' ? 'replaceState' : 'pushState'](null, '', hash);

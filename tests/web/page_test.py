@@ -11,6 +11,8 @@ import subprocess
 import sys
 import unittest
 import urllib.parse
+import urllib.request
+from html.parser import HTMLParser
 
 from selenium.webdriver.common.keys import Keys
 
@@ -303,6 +305,84 @@ class Address(PageTest):
                         By.CSS_SELECTOR, 'input[name="meaning"]')]
                     self.assertEqual(taken, {"4.7": [True, False], "470": [False, True]}.get(
                         reading.split()[1], [False, False]))
+
+
+class WrittenLines(HTMLParser):
+    """The paragraphs written into index.html's lines box: (class, text)."""
+
+    def __init__(self):
+        super().__init__()
+        self.lines, self.inside, self.depth = [], False, 0
+
+    def handle_starttag(self, tag, attributes):
+        attributes = dict(attributes)
+        if attributes.get("id") == "lines":
+            self.inside = True
+        elif self.inside and tag == "p":
+            self.lines.append([attributes.get("class"), ""])
+
+    def handle_endtag(self, tag):
+        if self.inside and tag == "div":
+            self.inside = False
+
+    def handle_data(self, data):
+        if self.inside and self.lines:
+            self.lines[-1][1] += data
+
+
+class FirstReading(PageTest):
+    """The opening code's lines are in index.html, to show before the
+    module is here; they are the module's, and never stand for a link's."""
+
+    # Every frame painted (a callback before each), from the document's
+    # start: the reading as it stands and whether it can be seen.
+    FRAMES = """
+    window.frames_seen = [];
+    const frame = () => {
+      const reading = document.querySelector('#lines .reading');
+      if (reading) window.frames_seen.push(
+        [reading.textContent, getComputedStyle(reading).visibility]);
+      if (document.documentElement.dataset.ready !== '1') requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    """
+
+    def written(self):
+        with urllib.request.urlopen(self.server.url + "index.html", timeout=30) as response:
+            parser = WrittenLines()
+            parser.feed(response.read().decode("utf-8"))
+        return [tuple(line) for line in parser.lines]
+
+    def shown(self):
+        return [tuple(line) for line in self.driver.execute_script(
+            "return [...document.querySelectorAll('#lines p')].map(p => [p.className, p.textContent])")]
+
+    def test_written_lines_are_the_modules(self):
+        written = self.written()
+        self.assertEqual([text for _, text in written], OPENING)
+        # The module's own lines for the opening code, made anew: from
+        # another code back to the opening one.
+        self.click_code(["yellow", "violet", "red", "gold"])
+        wait_until(self.driver, lambda d: shown_lines(d)[0] == "Resistance: 4.7 k ohm, 5%",
+                   "the click did not read")
+        self.click_code(["brown", "black", "red", "gold"])
+        wait_until(self.driver, lambda d: shown_lines(d) == OPENING, "the click did not read")
+        self.assertEqual(self.shown(), written)
+
+    def test_not_shown_for_a_link(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": self.FRAMES})
+        for fragment, reading in [("#4/yellow-violet-red-gold", "Resistance: 4.7 k ohm, 5%"),
+                                  ("#4/gold-red-violet-yellow", OPENING[0]),
+                                  ("", OPENING[0])]:
+            with self.subTest(fragment=fragment):
+                self.driver.get("about:blank")
+                self.open(fragment)
+                frames = self.driver.execute_script("return window.frames_seen")
+                self.assertTrue(frames)
+                seen = [text for text, visibility in frames if visibility == "visible"]
+                # Before the module answers, a link shows no reading at all:
+                # no frame shows a reading but the one the link leads to.
+                self.assertEqual(set(seen), {reading})
 
 
 class Offline(PageTest):

@@ -17,6 +17,9 @@ FUZZ_PACKAGES=(cmake make "clang-$LLVM_VERSION" "libclang-rt-$LLVM_VERSION-dev")
 WEB_PACKAGES=(cmake make gzip "clang-$LLVM_VERSION" "lld-$LLVM_VERSION" "llvm-$LLVM_VERSION" wasi-libc
   "libc++-$LLVM_VERSION-dev-wasm32" "libc++abi-$LLVM_VERSION-dev-wasm32"
   "libclang-rt-$LLVM_VERSION-dev-wasm32" binaryen)
+# node runs the module at build time to write the opening code's lines into
+# index.html; Debian's, unless a node installation is there already.
+command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
 # Its tests, tools/run web and the benchmark: chromium headless under
 # chromium-driver with python3-selenium; npm for axe-core, unless a node
 # installation brought its own.
