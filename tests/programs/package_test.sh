@@ -13,7 +13,9 @@ resistor_driver=$3
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-zip=$(timeout 600 "$root/tools/package") || fail "tools/package failed"
+# tools/package prints the Windows zip's path and the web zip's, a line each.
+zips=$(timeout 600 "$root/tools/package") || fail "tools/package failed"
+zip=$(grep -- '-win64\.zip$' <<<"$zips") || fail "tools/package names no Windows zip: $zips"
 name=$(basename "$zip" .zip)
 [[ "$name" =~ ^resistor-colour-code-[0-9.]+-win64$ ]] || fail "unexpected name $name"
 [ "$(dirname "$zip")" = "$BUILD/dist" ] || fail "the zip is not in $BUILD/dist"
