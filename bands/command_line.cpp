@@ -41,8 +41,12 @@ struct Request {
   bool details = false;
   std::optional<std::string_view> value;
   // The value with the words after it that belong to it, joined with
-  // blanks: "--value 4.7 k ohm" is "4.7 k ohm".
+  // blanks: "--value 4.7 k ohm" is "4.7 k ohm"; empty when none do.
   Text joinedValue;
+  // What --value gives, joined words and all.
+  std::string_view ValueText() const {
+    return joinedValue.Empty() ? value.value_or(std::string_view()) : joinedValue.View();
+  }
   std::optional<std::string_view> tolerance;
   std::optional<std::string_view> coefficient;
   std::optional<std::string_view> series;
@@ -86,17 +90,25 @@ constexpr ValueOption kValueOptions[] = {
 // its own. Returns the index of the last argument taken.
 std::size_t JoinValueWords(std::span<const std::string_view> arguments, std::size_t last,
                            Request& request) {
-  request.joinedValue = Text(*request.value);
-  while (last + 1 < arguments.size() && !StartsWith(arguments[last + 1], "--")) {
-    Text joined = request.joinedValue;
-    joined += ' ';
-    joined += arguments[last + 1];
-    if (joined.Size() > colour_code::LongestTypedText || colour_code::ReadTyped(joined.View()).count == 0) break;
+  // No typed word is longer than LongestTypedText characters, of at most
+  // four bytes each: a longer join is never read, and never copied.
+  constexpr std::size_t LongestJoin = 4 * colour_code::LongestTypedText;
+  static_assert(LongestJoin < Text::Capacity);
+  std::size_t size = request.value->size();
+  std::size_t end = last;
+  while (end + 1 < arguments.size() && !StartsWith(arguments[end + 1], "--") &&
+         size + 1 + arguments[end + 1].size() <= LongestJoin) {
+    Text joined;
+    for (std::size_t i = last; i <= end + 1; ++i) {
+      if (i != last) joined += ' ';
+      joined += i == last ? *request.value : arguments[i];
+    }
+    if (colour_code::ReadTyped(joined.View()).count == 0) break;
     request.joinedValue = joined;
-    ++last;
+    size = joined.Size();
+    ++end;
   }
-  request.value = request.joinedValue.View();
-  return last;
+  return end;
 }
 
 // Whether a value was typed with its tolerance ("4.7k 5%", "4K7J", "01C").
@@ -184,7 +196,7 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
     parse.error += "--tolerance goes with --value";
   } else if (request.coefficient && !request.value) {
     parse.error += "--coefficient goes with --value";
-  } else if (request.coefficient && !request.tolerance && !ValueHasTolerance(*request.value)) {
+  } else if (request.coefficient && !request.tolerance && !ValueHasTolerance(request.ValueText())) {
     // The coefficient band follows the tolerance band: a code with an open
     // tolerance band could not show the coefficient after it.
     parse.error += "--coefficient goes with --tolerance, whose band comes before it";
@@ -363,8 +375,9 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
   }
   // The value the word means; a word that is only a marking ("01C") means
   // the marking's value.
-  const colour_code::TypedReading typed = colour_code::ReadTyped(*request.value);
-  if (typed.count == 0) return Refuse(err, QuotedRefusal("value", *request.value, typed.error));
+  const std::string_view valueText = request.ValueText();
+  const colour_code::TypedReading typed = colour_code::ReadTyped(valueText);
+  if (typed.count == 0) return Refuse(err, QuotedRefusal("value", valueText, typed.error));
   const colour_code::TypedMeaning* meaning = &typed.meanings[0];
   std::optional<Colour> tolerance;
   if (meaning->tolerance) tolerance = colour_code::ToleranceColour(*meaning->tolerance);
@@ -375,7 +388,7 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
                                        Text("choose ") + colour_code::ToleranceChoices()));
     }
     if (tolerance && *tolerance != *given) {
-      return Refuse(err, QuotedRefusal("value", *request.value,
+      return Refuse(err, QuotedRefusal("value", valueText,
                                        Text("it says ") + colour_code::ToleranceText(
                                            *meaning->tolerance) + " and --tolerance says " +
                                            colour_code::ToleranceText(*colour_code::Info(*given).tolerance) +

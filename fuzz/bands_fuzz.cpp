@@ -3,8 +3,11 @@
 //
 // Properties:
 // - the command line ends with a known status, prints nothing on standard
-//   output on bad input but a message, and ends every line it prints;
-// - a value that --value takes comes back: every whole code it prints
+//   output on bad input but a message, on success nothing on standard
+//   error but the note that a word was read as a marking, and ends every
+//   line it prints;
+// - --value takes what the library's typed reading takes; a value it
+//   takes comes back: every whole code it prints
 //   reads, at the command line, as the same value; the four-band code shows
 //   nothing that the five-band code does not;
 // - a reading of colours or of a marking is lines of "Resistance: ",
@@ -12,11 +15,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "colour_code/resistance.h"
+#include "colour_code/typed.h"
 #include "command_line.h"
 #include "output.h"
 
@@ -70,6 +75,12 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 bool LinesEnded(const std::string& text) { return text.empty() || text.back() == '\n'; }
 
+// One line: `bands: "4700" is read as an SMD marking; for the value ...`.
+bool IsMarkingNote(const std::string& err) {
+  return err.starts_with("bands: \"") && err.find('\n') == err.size() - 1 &&
+         err.find("\" is read as an SMD marking; for the value ") != std::string::npos;
+}
+
 // The checks every run passes, whatever its arguments.
 void CheckRun(const Run& run, std::string_view input) {
   if (run.status != ExitDone && run.status != ExitNotEncodable && run.status != ExitBadInput) {
@@ -81,7 +92,9 @@ void CheckRun(const Run& run, std::string_view input) {
     if (!run.out.empty() || !run.err.starts_with("bands: ")) {
       Broken("bad input: a message, no output", input);
     }
-  } else if (!run.err.empty()) {
+  } else if (!run.err.empty() && !IsMarkingNote(run.err)) {
+    // On success only the note that a word was read as a marking, not as
+    // the value it also is, goes to standard error.
     Broken("a message on success", input);
   }
 }
@@ -97,13 +110,18 @@ std::string_view ReadValue(std::string_view line) {
 }
 
 void CheckValue(std::string_view input) {
-  const colour_code::ValueParse parse = colour_code::ParseValue(input);
+  // --value takes the word's first meaning (the library's one typed
+  // reading), unless the tolerance typed with it is not the 1% asked for.
+  const colour_code::TypedReading typed = colour_code::ReadTyped(input);
+  std::optional<colour_code::Resistance> value;
+  if (typed.count > 0 && typed.meanings[0].tolerance.value_or(100) == 100) {
+    value = typed.meanings[0].value;
+  }
   // With a tolerance every line that shows the value is a whole code.
   const Run run = RunWith({"--value", input, "--tolerance", "1%"});
   CheckRun(run, input);
-  if (parse.value.has_value() != (run.status != ExitBadInput))
-    Broken("taken exactly as a value", input);
-  if (!parse.value) return;
+  if (value.has_value() != (run.status != ExitBadInput)) Broken("taken exactly as a value", input);
+  if (!value) return;
   bool fourShown = false, fiveShown = false;
   for (const std::string_view line : Lines(run.out)) {
     const std::size_t colon = line.find(": ");
@@ -124,12 +142,12 @@ void CheckValue(std::string_view input) {
     const Run back = RunWith(colours);
     if (back.status != ExitDone) Broken("a written code reads", input);
     const colour_code::ValueParse again = colour_code::ParseValue(ReadValue(Lines(back.out)[0]));
-    if (!again.value || !(*again.value == *parse.value))
+    if (!again.value || !(*again.value == *value))
       Broken("a written code reads as the value", input);
   }
-  if (fourShown && !fiveShown && !parse.value->IsZero())
+  if (fourShown && !fiveShown && !value->IsZero())
     Broken("four bands show what five do not", input);
-  if ((run.status == ExitDone) != (fourShown || fiveShown || parse.value->IsZero())) {
+  if ((run.status == ExitDone) != (fourShown || fiveShown || value->IsZero())) {
     Broken("status 1 exactly when no code shows the value", input);
   }
 }

@@ -304,4 +304,19 @@ TEST(Value, TypedAsAPersonWritesIt) {
   for (const Typed& typed : kTypedValues) CheckTyped(typed);
 }
 
+// Words far longer than any value are read as they are, never joined.
+TEST(Value, LongWordsAreNeverJoined) {
+  const std::string longValue = std::string(600, '4') + "k";
+  const std::string longWord(600, 'k');
+  const Typed cases[] = {
+      {{"--value", longValue},
+       "",
+       "bands: value \"4444444444444444444444444444444444444444...\": longer than 64 characters; "
+       "write e.g. 4700, 4.7k, 4k7, 4K7J or 4.7k 5%\n",
+       2},
+      {{"--value", "4.7", longWord}, "", "bands: give either colours or --value, not both\n", 2},
+  };
+  for (const Typed& typed : cases) CheckTyped(typed);
+}
+
 }  // namespace
