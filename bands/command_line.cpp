@@ -5,8 +5,8 @@
 
 #include "colour_code/ascii.h"
 #include "colour_code/code.h"
-#include "colour_code/details.h"
 #include "colour_code/colours.h"
+#include "colour_code/details.h"
 #include "colour_code/resistance.h"
 #include "colour_code/series.h"
 #include "colour_code/smd.h"
@@ -250,7 +250,8 @@ int ShowColours(const Request& request, bool pictures, Output& out, Output& err)
   }
   out.Line(colour_code::ReadingLine(*reading).View());
   if (pictures) WriteResistorPicture(out, reading->code, reading->code.count);
-  if (request.details) WriteDetails(colour_code::DetailsOf(*reading, colour_code::Origin::Colours), out);
+  if (request.details)
+    WriteDetails(colour_code::DetailsOf(*reading, colour_code::Origin::Colours), out);
   return ExitDone;
 }
 
@@ -388,11 +389,12 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
                                        Text("choose ") + colour_code::ToleranceChoices()));
     }
     if (tolerance && *tolerance != *given) {
-      return Refuse(err, QuotedRefusal("value", valueText,
-                                       Text("it says ") + colour_code::ToleranceText(
-                                           *meaning->tolerance) + " and --tolerance says " +
-                                           colour_code::ToleranceText(*colour_code::Info(*given).tolerance) +
-                                           "; give one"));
+      return Refuse(
+          err, QuotedRefusal("value", valueText,
+                             Text("it says ") + colour_code::ToleranceText(*meaning->tolerance) +
+                                 " and --tolerance says " +
+                                 colour_code::ToleranceText(*colour_code::Info(*given).tolerance) +
+                                 "; give one"));
     }
     tolerance = given;
   }

@@ -8,12 +8,12 @@ namespace {
 
 using enum Colour;
 constexpr Confusion kConfusions[] = {
-    {Black, Brown, ConfusionCause::PoorLight},     {Brown, Red, ConfusionCause::PoorLight},
-    {Red, Orange, ConfusionCause::PoorLight},      {Orange, Yellow, ConfusionCause::PoorLight},
-    {Orange, Gold, ConfusionCause::PoorLight},     {Yellow, Gold, ConfusionCause::PoorLight},
-    {Blue, Violet, ConfusionCause::PoorLight},     {Violet, Grey, ConfusionCause::PoorLight},
-    {Grey, White, ConfusionCause::PoorLight},      {Red, Green, ConfusionCause::ColourVision},
-    {Brown, Green, ConfusionCause::ColourVision},  {Orange, Green, ConfusionCause::ColourVision},
+    {Black, Brown, ConfusionCause::PoorLight},    {Brown, Red, ConfusionCause::PoorLight},
+    {Red, Orange, ConfusionCause::PoorLight},     {Orange, Yellow, ConfusionCause::PoorLight},
+    {Orange, Gold, ConfusionCause::PoorLight},    {Yellow, Gold, ConfusionCause::PoorLight},
+    {Blue, Violet, ConfusionCause::PoorLight},    {Violet, Grey, ConfusionCause::PoorLight},
+    {Grey, White, ConfusionCause::PoorLight},     {Red, Green, ConfusionCause::ColourVision},
+    {Brown, Green, ConfusionCause::ColourVision}, {Orange, Green, ConfusionCause::ColourVision},
 };
 
 bool InAnySeries(std::span<const StandardSeries* const> series, const Resistance& value) {
@@ -72,7 +72,8 @@ Misreadings LikelyMisreadings(const Reading& reading) {
       std::size_t at = found.count;
       while (at > 0 && Before(candidate, found.items[at - 1], reading)) --at;
       if (at >= Misreadings::Most) continue;
-      const std::size_t last = found.count < Misreadings::Most ? found.count : Misreadings::Most - 1;
+      const std::size_t last =
+          found.count < Misreadings::Most ? found.count : Misreadings::Most - 1;
       for (std::size_t i = last; i > at; --i) found.items[i] = found.items[i - 1];
       found.items[at] = candidate;
       if (found.count < Misreadings::Most) ++found.count;

@@ -184,7 +184,8 @@ std::optional<Resistance> Resistance::Of(std::string_view figures, int exponent)
   // The trailing zeros move into the exponent; figures of more than
   // MaxExponent characters are refused before the sum could overflow.
   const std::size_t trailing = figures.size() - 1 - last;
-  if (exponent < MinExponent || exponent > MaxExponent || trailing > MaxExponent) return std::nullopt;
+  if (exponent < MinExponent || exponent > MaxExponent || trailing > MaxExponent)
+    return std::nullopt;
   const int shifted = exponent + static_cast<int>(trailing);
   if (shifted > MaxExponent) return std::nullopt;
   for (std::size_t i = first; i <= last; ++i) value.digits_[value.count_++] = figures[i];

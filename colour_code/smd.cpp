@@ -63,7 +63,6 @@ std::span<const int> E96() {
   return series->values;
 }
 
-
 // The digit of `value` at the power of ten `power`: '0' outside its digits.
 char DigitAt(const Resistance& value, int power) {
   const std::string_view digits = value.Digits();

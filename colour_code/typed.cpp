@@ -122,8 +122,8 @@ std::optional<Hundredths> ToleranceOfLetter(char letter) {
     char letter;
     Hundredths tolerance;
   };
-  static constexpr Letter kLetters[] = {{'L', 1},   {'P', 2},   {'W', 5},   {'B', 10},
-                                        {'C', 25},  {'D', 50},  {'F', 100}, {'G', 200},
+  static constexpr Letter kLetters[] = {{'L', 1},   {'P', 2},    {'W', 5},   {'B', 10},
+                                        {'C', 25},  {'D', 50},   {'F', 100}, {'G', 200},
                                         {'J', 500}, {'K', 1000}, {'M', 2000}};
   for (const Letter& known : kLetters) {
     if (known.letter == letter) return known.tolerance;
@@ -150,7 +150,10 @@ std::optional<Colour> CoefficientFromText(std::string_view text) {
   while (digits < text.size() && IsDigit(text[digits])) ++digits;
   std::string_view rest = Trimmed(ascii::From(text, digits));
   if (SkipPrefix(rest, "ppm")) {
-    if (!SkipPrefix(rest, "/k")) SkipPrefix(rest, "/\xC2\xB0" "c");
+    if (!SkipPrefix(rest, "/k"))
+      SkipPrefix(rest,
+                 "/\xC2\xB0"
+                 "c");
   }
   if (!rest.empty()) return std::nullopt;
   const std::optional<int> ppm = ParseFixed(std::string_view(text.data(), digits), 0);

@@ -7,7 +7,6 @@ namespace {
 
 using ascii::From;
 
-
 // Sorts a few numbers, smallest first.
 void SortAscending(std::span<int> numbers) {
   for (std::size_t i = 1; i < numbers.size(); ++i) {
@@ -229,7 +228,7 @@ Text MisreadingLine(const Misreading& misreading) {
   line += " seen as ";
   line += Info(misreading.seen).name;
   line += misreading.cause == ConfusionCause::PoorLight ? ": poor light or faded paint)"
-                                                       : ": red-green colour vision)";
+                                                        : ": red-green colour vision)";
   return line;
 }
 

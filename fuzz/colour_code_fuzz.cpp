@@ -23,8 +23,8 @@
 #include "colour_code/ascii.h"
 #include "colour_code/code.h"
 #include "colour_code/details.h"
-#include "colour_code/typed.h"
 #include "colour_code/smd.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 
 namespace {

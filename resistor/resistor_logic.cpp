@@ -188,8 +188,9 @@ Entry EnterValue(std::string_view typed, std::size_t meaning, const Selection& c
     if (tolerance && bands == 3 && outcome) {
       outcome = cc::WriteFault{cc::WriteFault::NoToleranceBand, bands, *tolerance};
     }
-    if (!outcome && !tolerance && (outcome.Error().kind == cc::WriteFault::NotTolerance ||
-                                   outcome.Error().kind == cc::WriteFault::NotCoefficient)) {
+    if (!outcome && !tolerance &&
+        (outcome.Error().kind == cc::WriteFault::NotTolerance ||
+         outcome.Error().kind == cc::WriteFault::NotCoefficient)) {
       request.tolerance.reset();
       request.coefficient.reset();
       outcome = cc::WriteCode(value, request);
@@ -217,8 +218,8 @@ Entry EnterValue(std::string_view typed, std::size_t meaning, const Selection& c
   entry.selection = SelectionOf(**chosen, current);
   entry.message = note + cc::WriteLine(value, chosenRequest, *chosen);
   if (!stayed) {
-    entry.message += Text(". With ") + CountText(staying) + ": " +
-                     cc::WriteFaultMessage(value, stayed.Error());
+    entry.message +=
+        Text(". With ") + CountText(staying) + ": " + cc::WriteFaultMessage(value, stayed.Error());
   }
   return entry;
 }

@@ -49,7 +49,8 @@ TEST(Program, ReadsTheZeroOhmBandAndMarkings) {
   } cases[] = {
       {{"black"}, "Resistance: 0 ohm" + kNewline, ""},
       {{"--value", "0"}, "1 band: black" + kNewline + "SMD: 0R, 000" + kNewline, ""},
-      {{"472"}, "Resistance: 4.7 k ohm" + kNewline,
+      {{"472"},
+       "Resistance: 4.7 k ohm" + kNewline,
        "bands: \"472\" is read as an SMD marking; for the value 472 ohm write --value 472" +
            kNewline},
       {{"10R"},

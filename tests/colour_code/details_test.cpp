@@ -38,9 +38,14 @@ TEST(SeriesForTolerance, EverySeriesMadeAtTheToleranceOrAWiderOne) {
     Hundredths tolerance;
     std::vector<std::string> names;
   } cases[] = {
-      {2000, {"E6"}},          {1000, {"E12"}},         {500, {"E24"}},
-      {200, {"E48", "E24"}},   {100, {"E96", "E24"}},   {50, {"E192", "E96", "E24"}},
-      {25, {"E192", "E96", "E24"}}, {1, {"E192", "E96", "E24"}},
+      {2000, {"E6"}},
+      {1000, {"E12"}},
+      {500, {"E24"}},
+      {200, {"E48", "E24"}},
+      {100, {"E96", "E24"}},
+      {50, {"E192", "E96", "E24"}},
+      {25, {"E192", "E96", "E24"}},
+      {1, {"E192", "E96", "E24"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tolerance);
@@ -160,7 +165,8 @@ TEST(Details, TheKindsInTheirOrder) {
   ASSERT_EQ(plain.count, 2u);
   EXPECT_EQ(plain.lines[0].kind, DetailKind::Range);
   EXPECT_EQ(plain.lines[1].kind, DetailKind::Series);
-  const Details reversible = DetailsOf(Read({Orange, Orange, Black, Brown, Blue, Red}), Origin::Colours);
+  const Details reversible =
+      DetailsOf(Read({Orange, Orange, Black, Brown, Blue, Red}), Origin::Colours);
   ASSERT_EQ(reversible.count, 3u);
   EXPECT_EQ(reversible.lines[2].kind, DetailKind::OtherEnd);
   EXPECT_EQ(DetailsOf(Read({Black}), Origin::Colours).count, 0u);

@@ -69,7 +69,8 @@ TEST(TypedReading, EveryRkmToleranceLetter) {
     EXPECT_EQ(ResistanceText(reading.meanings[0].value).View(), "4.7 k ohm");
     EXPECT_EQ(reading.meanings[0].tolerance, c.tolerance);
   }
-  for (const char other : {'A', 'E', 'H', 'Q', 'Z', 'j', '5'}) EXPECT_FALSE(ToleranceOfLetter(other));
+  for (const char other : {'A', 'E', 'H', 'Q', 'Z', 'j', '5'})
+    EXPECT_FALSE(ToleranceOfLetter(other));
   // The letter follows a code with a unit letter only: "47K" is 47 k ohm.
   EXPECT_EQ(ReadTyped("47K").meanings[0].tolerance, std::nullopt);
   EXPECT_EQ(ResistanceText(ReadTyped("47M").meanings[0].value).View(), "47 M ohm");

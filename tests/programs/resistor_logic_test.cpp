@@ -30,7 +30,8 @@ std::vector<std::string> Lines(const ShownLines& lines) {
 
 struct LinesCase {
   std::initializer_list<Colour> code;
-  std::vector<std::string> lines;  // reading, range, series, warning, misreadings, other end, markings
+  std::vector<std::string>
+      lines;  // reading, range, series, warning, misreadings, other end, markings
 };
 
 TEST(ResistorLines, ShownForCodesOfEveryCount) {
@@ -118,10 +119,10 @@ TEST(ResistorLines, TheLongestLinesFit) {
   // shortest and the longest value texts and 250 ppm/K, the longest
   // coefficient.
   static constexpr Colour Multipliers[] = {Black, Pink, White};
-  const std::span<const Colour> colours[] = {
-      colour_code::RoleColours(Role::Digit), colour_code::RoleColours(Role::Digit),
-      colour_code::RoleColours(Role::Digit), Multipliers,
-      colour_code::RoleColours(Role::Tolerance)};
+  const std::span<const Colour> colours[] = {colour_code::RoleColours(Role::Digit),
+                                             colour_code::RoleColours(Role::Digit),
+                                             colour_code::RoleColours(Role::Digit), Multipliers,
+                                             colour_code::RoleColours(Role::Tolerance)};
   Code code;
   code.count = 6;
   code.colours[5] = Black;
