@@ -27,8 +27,6 @@ using colour_code::Code;
 using colour_code::CodeRequest;
 using colour_code::Colour;
 using colour_code::MarkingReading;
-using colour_code::MarkingReadings;
-using colour_code::Reading;
 using colour_code::ReadOutcome;
 using colour_code::Resistance;
 using colour_code::StandardSeries;

@@ -18,20 +18,6 @@ using ascii::Trimmed;
 // refusing it keeps every message within a Text.
 constexpr std::size_t kLongestValueText = 64;
 
-// Power of ten of a unit letter, or none for any other character.
-std::optional<int> UnitLetterExponent(char c) {
-  switch (c) {
-    case 'R':
-    case 'r': return 0;
-    case 'k':
-    case 'K': return 3;
-    case 'M': return 6;
-    case 'G':
-    case 'g': return 9;
-    default: return std::nullopt;
-  }
-}
-
 // The ohm sign in UTF-8, as OHM SIGN (U+2126) or as the Greek capital
 // omega (U+03A9) that fonts and keyboards give for it.
 constexpr std::string_view kOhmSigns[] = {"\xE2\x84\xA6", "\xCE\xA9"};
@@ -171,6 +157,19 @@ int CompareFractions(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::optional<int> UnitLetterExponent(char c) {
+  switch (c) {
+    case 'R':
+    case 'r': return 0;
+    case 'k':
+    case 'K': return 3;
+    case 'M': return 6;
+    case 'G':
+    case 'g': return 9;
+    default: return std::nullopt;
+  }
+}
 
 std::optional<Resistance> Resistance::Of(std::string_view figures, int exponent) {
   for (const char c : figures) {

@@ -85,16 +85,7 @@ Split SplitTolerance(std::string_view text) {
 // code's tolerance letter follows one.
 bool HasUnitLetter(std::string_view text) {
   for (const char c : text) {
-    switch (c) {
-      case 'R':
-      case 'r':
-      case 'K':
-      case 'k':
-      case 'M':
-      case 'G':
-      case 'g': return true;
-      default: break;
-    }
+    if (UnitLetterExponent(c)) return true;
   }
   return false;
 }

@@ -126,7 +126,6 @@ ShownLines LinesOf(const Code& code, Origin origin) {
       case cc::DetailKind::Marking: break;  // codes have none
     }
   }
-  if (lines[SeriesLine].Empty()) lines[SeriesLine] = cc::SeriesLine(reading->Value());
   lines[MarkingsLine] = cc::MarkingsLine(cc::MarkingsOf(reading->Value()));
   return lines;
 }

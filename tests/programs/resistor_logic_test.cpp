@@ -36,7 +36,7 @@ struct LinesCase {
 
 TEST(ResistorLines, ShownForCodesOfEveryCount) {
   const LinesCase cases[] = {
-      {{Black}, {"Resistance: 0 ohm", "", "Series: none", "", "", "", "SMD: 0R, 000"}},
+      {{Black}, {"Resistance: 0 ohm", "", "", "", "", "", "SMD: 0R, 000"}},
       {{Yellow, Violet, Orange},
        {"Resistance: 47 k ohm, 20%", "Range: 37.6 k ohm to 56.4 k ohm",
         "Series: E3 E6 E12 E24 E192", "", "",

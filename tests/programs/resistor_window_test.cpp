@@ -332,7 +332,7 @@ TEST_F(ResistorWindow, LinesOfCodesClickedMatchTheHandWrittenTable) {
         "Series: E6 E12 E24", "", "",
         "From the other end: Resistance: 261 ohm, 0.05%, 15 ppm/K; Series: E48 E96 E192",
         "SMD: 332, 3301"}},
-      {ZeroOhm, {}, {"Resistance: 0 ohm", "", "Series: none", "", "", "", "SMD: 0R, 000"}},
+      {ZeroOhm, {}, {"Resistance: 0 ohm", "", "", "", "", "", "SMD: 0R, 000"}},
   };
   for (const CodeLines& c : cases) {
     SCOPED_TRACE(c.lines[0]);
@@ -709,8 +709,7 @@ TEST_F(ResistorWindow, CopyWhileAnotherProgramHoldsTheClipboardSaysSo) {
   EXPECT_EQ(ClipboardText(), "");
   Click(CopyButton);
   EXPECT_EQ(TextOf(Control(StatusLine)), "Copied to the clipboard.");
-  EXPECT_EQ(ClipboardText(),
-            "Band: black\r\nResistance: 0 ohm\r\nSeries: none\r\nSMD: 0R, 000\r\n");
+  EXPECT_EQ(ClipboardText(), "Band: black\r\nResistance: 0 ohm\r\nSMD: 0R, 000\r\n");
 }
 
 // ---- the keyboard ----------------------------------------------------------------------------

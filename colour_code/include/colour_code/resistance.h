@@ -61,6 +61,10 @@ struct ValueParse {
   Text error;  // when there is no value: what is wrong, and what to write instead
 };
 
+// The power of ten of a unit letter as typed values write it: R or r 0
+// (ohm), k or K 3, M 6, G or g 9; none for any other character.
+std::optional<int> UnitLetterExponent(char c);
+
 // Reads a value in ohm as people type it: a decimal number ("4700", "0.22",
 // ".5"), optionally followed by a unit letter k or K (kilo), M (mega), G or
 // g (giga), R or r (ohm), or with the unit letter standing for the point
