@@ -3,7 +3,7 @@
 #   cmake -DPAGE_DIR=<page> -DSOURCE=<sw.js> -P service_worker.cmake
 cmake_minimum_required(VERSION 3.25)
 set(contents "")
-foreach(name index.html page.js page.css manifest.webmanifest icon.svg colour_code.wasm)
+foreach(name index.html manifest.webmanifest icon.svg colour_code.wasm)
   file(SHA256 ${PAGE_DIR}/${name} hash)
   string(APPEND contents ${hash})
 endforeach()

@@ -5,6 +5,8 @@ layout, and hostile links.
 
     page_test.py PAGE_FOLDER BANDS AXE_JS SCREENSHOT_FOLDER [unittest arguments]
 """
+import base64
+import hashlib
 import json
 import os
 import subprocess
@@ -517,7 +519,10 @@ class Hostile(PageTest):
     def assert_harmless(self):
         self.assertIsNone(self.driver.execute_script("return window.hit"))
         self.assertEqual(self.driver.execute_script(
-            "return document.querySelectorAll('img, iframe, object, embed, script:not([src])').length"), 0)
+            "return document.querySelectorAll('img, iframe, object, embed').length"), 0)
+        # No script but the page's own, inside its head.
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.scripts].map(s => s.parentNode === document.head && !s.src)"), [True])
 
     def test_links(self):
         for fragment in [
@@ -556,15 +561,27 @@ class Hostile(PageTest):
 
     def test_policy(self):
         # The policy, from the page and from the server: only the page's own
-        # files, and no text is ever taken as markup (Trusted Types).
+        # files, no script or style but the one of each inside the page
+        # (named by their hashes, computed here), and no text is ever taken
+        # as markup (Trusted Types).
         meta = self.driver.find_element(
             By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]').get_attribute("content")
         header = self.driver.execute_async_script(
             "fetch('./').then(r => arguments[0](r.headers.get('Content-Security-Policy')))")
+        inside = self.driver.execute_script(
+            "return ['script', 'style'].map(tag =>"
+            " [...document.querySelectorAll(tag)].map(element => element.textContent))")
+        script, style = (" ".join(f"'sha256-{base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()}'"
+                                  for text in texts) for texts in inside)
         for policy in (meta, header):
-            self.assertIn("default-src 'self'", policy)
-            self.assertIn("script-src 'self' 'wasm-unsafe-eval';", policy)
-            self.assertIn("require-trusted-types-for 'script'", policy)
+            directives = {part.split()[0]: " ".join(part.split()[1:])
+                          for part in policy.split(";") if part.strip()}
+            self.assertEqual(directives["default-src"], "'self'")
+            self.assertEqual(directives["script-src"], script + " 'wasm-unsafe-eval'")
+            self.assertEqual(directives["style-src"], style)
+            self.assertEqual(directives["worker-src"], "'self'")
+            self.assertEqual(directives["require-trusted-types-for"], "'script'")
+        self.assertEqual(header, meta + "; frame-ancestors 'none'")
         refused = self.driver.execute_script(
             "try { document.getElementById('message').innerHTML = '<b>x</b>'; return false; }"
             " catch (e) { return e instanceof TypeError; }")

@@ -1,19 +1,32 @@
 #!/usr/bin/python3
 """Serves the web page's folder on 127.0.0.1 with the page's
-Content-Security-Policy, for tools/run web, the benchmark and the tests.
+Content-Security-Policy as a header too, for tools/run web, the benchmark
+and the tests.
 
     web_server.py FOLDER [PORT]
 
-Port 0 (the default) takes a free one. Prints the page's address once it
-accepts connections, then serves until it is stopped.
+The policy is the one in the folder's index.html (it names the hashes of
+the style sheet and the script inside the page), with what only a header
+can say added. Port 0 (the default) takes a free one. Prints the page's
+address once it accepts connections, then serves until it is stopped.
 """
 import functools
+import html
 import http.server
+import os
+import re
 import sys
 
-POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-          "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'; "
-          "require-trusted-types-for 'script'; trusted-types page")
+# What a policy in a <meta> element cannot say.
+HEADER_ONLY = "frame-ancestors 'none'"
+
+
+def page_policy(folder):
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as file:
+        found = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">', file.read())
+    if not found:
+        sys.exit(f"web_server.py: {folder}/index.html names no Content-Security-Policy")
+    return html.unescape(found.group(1)) + "; " + HEADER_ONLY
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -29,8 +42,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    def __init__(self, *args, policy, **kwargs):
+        self.policy = policy
+        super().__init__(*args, **kwargs)
+
     def end_headers(self):
-        self.send_header("Content-Security-Policy", POLICY)
+        self.send_header("Content-Security-Policy", self.policy)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
@@ -42,8 +59,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     folder = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
-                                             functools.partial(Handler, directory=folder))
+    handler = functools.partial(Handler, directory=folder, policy=page_policy(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     server.serve_forever()
 
