@@ -92,18 +92,14 @@ std::size_t JoinValueWords(std::span<const std::string_view> arguments, std::siz
   // four bytes each: a longer join is never read, and never copied.
   constexpr std::size_t LongestJoin = 4 * colour_code::LongestTypedText;
   static_assert(LongestJoin < Text::Capacity);
-  std::size_t size = request.value->size();
   std::size_t end = last;
   while (end + 1 < arguments.size() && !StartsWith(arguments[end + 1], "--") &&
-         size + 1 + arguments[end + 1].size() <= LongestJoin) {
-    Text joined;
-    for (std::size_t i = last; i <= end + 1; ++i) {
-      if (i != last) joined += ' ';
-      joined += i == last ? *request.value : arguments[i];
-    }
+         request.ValueText().size() + 1 + arguments[end + 1].size() <= LongestJoin) {
+    Text joined(request.ValueText());
+    joined += ' ';
+    joined += arguments[end + 1];
     if (colour_code::ReadTyped(joined.View()).count == 0) break;
     request.joinedValue = joined;
-    size = joined.Size();
     ++end;
   }
   return end;

@@ -3,27 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "colour_code/ascii.h"
 #include "colour_code/resistance.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
 #include "colour_code/wording.h"
 
 namespace colour_code {
-namespace {
-
-// 10^exponent written out: "0.001", "1", "100000".
-Text& AppendPowerOfTen(Text& text, int exponent) {
-  if (exponent < 0) {
-    text += "0.";
-    for (int i = -1; i > exponent; --i) text += '0';
-    return text += '1';
-  }
-  text += '1';
-  for (int i = 0; i < exponent; ++i) text += '0';
-  return text;
-}
-
-}  // namespace
 
 Text MarkingLine(const MarkingReading& reading) {
   Text line("Resistance: ");
@@ -59,9 +45,7 @@ Text MarkingDetailLine(const MarkingReading& reading) {
     case MarkingKind::ZeroOhm: line += "zero-ohm jumper"; break;
     case MarkingKind::Eia96: {
       // "EIA-96, number 66 (E96 value 475) and multiplier B (x10), 1% parts"
-      int figures = 0;
-      for (const char c : reading.Figures()) figures = figures * 10 + (c - '0');
-      const int number = Eia96Number(figures);
+      const int number = Eia96Number(static_cast<int>(ascii::DigitsValue(reading.Figures())));
       const char letter = reading.letter != 0 ? reading.letter : Eia96Letter(reading.exponent);
       line += "EIA-96, number ";
       if (number < 10) line += '0';
@@ -72,7 +56,7 @@ Text MarkingDetailLine(const MarkingReading& reading) {
       if (letter != 0) {
         line += letter;
         line += " (x";
-        AppendPowerOfTen(line, reading.exponent) += ')';
+        AppendScaled(line, "1", reading.exponent) += ')';
       }
       if (reading.tolerance) {
         line += ", ";

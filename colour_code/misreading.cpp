@@ -1,5 +1,6 @@
 #include "colour_code/misreading.h"
 
+#include "colour_code/ascii.h"
 #include "colour_code/resistance.h"
 #include "colour_code/series.h"
 
@@ -23,20 +24,16 @@ bool InAnySeries(std::span<const StandardSeries* const> series, const Resistance
   return false;
 }
 
-int FiguresNumber(const Reading& reading) {
-  int number = 0;
-  for (const char figure : reading.Figures()) number = number * 10 + (figure - '0');
-  return number;
-}
+long long FiguresNumber(const Reading& reading) { return ascii::DigitsValue(reading.Figures()); }
 
-int Distance(const Reading& a, const Reading& b) {
-  const int difference = FiguresNumber(a) - FiguresNumber(b);
+long long Distance(const Reading& a, const Reading& b) {
+  const long long difference = FiguresNumber(a) - FiguresNumber(b);
   return difference < 0 ? -difference : difference;
 }
 
 // Whether `a` goes before `b`: nearer the code read, then lower.
 bool Before(const Misreading& a, const Misreading& b, const Reading& read) {
-  const int da = Distance(a.reading, read), db = Distance(b.reading, read);
+  const long long da = Distance(a.reading, read), db = Distance(b.reading, read);
   if (da != db) return da < db;
   return FiguresNumber(a.reading) < FiguresNumber(b.reading);
 }

@@ -14,10 +14,6 @@ using ascii::IsDigit;
 using ascii::StartsWithIgnoringCase;
 using ascii::Trimmed;
 
-// A typed value longer than this, in characters, is no value anyone means;
-// refusing it keeps every message within a Text.
-constexpr std::size_t kLongestValueText = 64;
-
 // The ohm sign in UTF-8, as OHM SIGN (U+2126) or as the Greek capital
 // omega (U+03A9) that fonts and keyboards give for it.
 constexpr std::string_view kOhmSigns[] = {"\xE2\x84\xA6", "\xCE\xA9"};
@@ -200,8 +196,8 @@ bool operator<(const Resistance& a, const Resistance& b) {
 }
 
 ValueParse ParseValue(std::string_view text) {
-  if (ascii::CharacterCount(text) > kLongestValueText) {
-    return Refuse(Text("longer than ") + Text().AppendNumber(kLongestValueText) + " characters; " +
+  if (ascii::CharacterCount(text) > LongestValueText) {
+    return Refuse(Text("longer than ") + Text().AppendNumber(LongestValueText) + " characters; " +
                   kWriteInstead);
   }
   Scanner scan{text};
@@ -264,7 +260,7 @@ ValueParse ParseValue(std::string_view text) {
         error + "; units are k, M, G and R, then optionally ohm or the ohm sign: " + kWriteInstead);
   }
 
-  // The figures, whole and fraction together: at most kLongestValueText.
+  // The figures, whole and fraction together: at most LongestValueText.
   Text figures(whole);
   figures += fraction;
   const std::optional<Resistance> value =
@@ -281,8 +277,7 @@ ValueParse ParseValue(std::string_view text) {
 }
 
 ValueRange ToleranceRange(std::string_view figures, int exponent, int tolerance) {
-  long long number = 0;
-  for (const char figure : figures) number = number * 10 + (figure - '0');
+  const long long number = ascii::DigitsValue(figures);
   // value x (1 -/+ t / 10000), with t in hundredths of a percent.
   const auto end = [&](long long scaled) {
     char digits[24];
@@ -307,9 +302,7 @@ int UnitExponent(std::size_t figureCount, int exponent) {
   return unit > 9 ? 9 : unit;
 }
 
-Text& AppendDecimal(Text& text, std::string_view figures, int exponent, int unitExponent) {
-  static constexpr std::string_view kUnits[] = {" ohm", " k ohm", " M ohm", " G ohm"};
-  const int shift = exponent - unitExponent;
+Text& AppendScaled(Text& text, std::string_view figures, int shift) {
   if (shift >= 0) {
     text += figures;
     for (int i = 0; i < shift; ++i) text += '0';
@@ -325,7 +318,12 @@ Text& AppendDecimal(Text& text, std::string_view figures, int exponent, int unit
       text += figures;
     }
   }
-  return text += kUnits[unitExponent / 3];
+  return text;
+}
+
+Text& AppendDecimal(Text& text, std::string_view figures, int exponent, int unitExponent) {
+  static constexpr std::string_view kUnits[] = {" ohm", " k ohm", " M ohm", " G ohm"};
+  return AppendScaled(text, figures, exponent - unitExponent) += kUnits[unitExponent / 3];
 }
 
 Text& AppendCodeValue(Text& text, std::string_view figures, int exponent) {

@@ -99,10 +99,10 @@ Text ToleranceText(Hundredths tolerance) {
   return AppendHundredths(text, tolerance) += '%';
 }
 
-Text ColourList(std::span<const Colour> colours) {
+Text ColourList(std::span<const Colour> colours, std::string_view separator) {
   Text list;
   for (const Colour colour : colours) {
-    if (!list.Empty()) list += ", ";
+    if (!list.Empty()) list += separator;
     list += Info(colour).name;
   }
   return list;
@@ -215,11 +215,7 @@ std::optional<Text> NotStandardLine(const Resistance& value, Hundredths toleranc
 
 Text MisreadingLine(const Misreading& misreading) {
   const Reading& likely = misreading.reading;
-  Text line("Perhaps misread: ");
-  for (std::size_t i = 0; i < likely.code.count; ++i) {
-    if (i != 0) line += ' ';
-    line += Info(likely.code.colours[i]).name;
-  }
+  Text line = Text("Perhaps misread: ") + ColourList(likely.code.Bands(), " ");
   line += ", ";
   line += From(ReadingLine(likely).View(), std::string_view("Resistance: ").size());
   line += " (band ";
@@ -242,10 +238,7 @@ Text WriteLine(const Resistance& value, const CodeRequest& request, const WriteO
       request.bands == 1 ? " band: " : " bands: ";
   if (!outcome) return line + WriteFaultMessage(value, outcome.Error());
   const WrittenCode& written = *outcome;
-  for (std::size_t i = 0; i < written.code.count; ++i) {
-    if (i != 0) line += ' ';
-    line += Info(written.code.colours[i]).name;
-  }
+  line += ColourList(written.code.Bands(), " ");
   if (written.Whole()) return line;
   // The bands still to choose: the tolerance, and with six bands the
   // temperature coefficient after it.
@@ -353,15 +346,11 @@ Text RoleMeaning(Colour colour, Role role) {
       if (const std::optional<int> exponent = info.multiplierExponent) {
         text += "\xC3\x97";  // ×
         if (*exponent < 0) {
-          text += "0.";
-          for (int place = *exponent + 1; place < 0; ++place) text += '0';
-          text += '1';
+          AppendScaled(text, "1", *exponent);
         } else {
           // 1, 10 or 100 of the unit its thousands call for.
           constexpr std::string_view Units[] = {"", "k", "M", "G"};
-          text += '1';
-          for (int place = 0; place < *exponent % 3; ++place) text += '0';
-          text += Units[*exponent / 3];
+          AppendScaled(text, "1", *exponent % 3) += Units[*exponent / 3];
         }
       }
       break;

@@ -38,18 +38,6 @@ cc::CodeRequest RequestFor(std::size_t bands, const Selection& current,
   return request;
 }
 
-// The new choice: the written code's colours in the groups of its count,
-// the other groups as they were.
-Selection SelectionOf(const cc::WrittenCode& written, const Selection& current) {
-  Selection selection = current;
-  selection.bands = written.bands;
-  if (written.bands == 1) return selection;  // the one black band: no group
-  for (std::size_t band = 0; band < written.code.count; ++band) {
-    selection.slots[SlotOfBand(written.bands, band)] = written.code.colours[band];
-  }
-  return selection;
-}
-
 Text CountText(std::size_t bands) {
   return Text().AppendNumber(static_cast<long long>(bands)) + (bands == 1 ? " band" : " bands");
 }
@@ -83,6 +71,16 @@ Role SlotRole(std::size_t slot) {
     case CoefficientSlot: return Role::Coefficient;
     default: return Role::Digit;
   }
+}
+
+Selection WithCode(const Selection& current, std::size_t bands, const Code& code) {
+  Selection selection = current;
+  selection.bands = bands;
+  if (bands == 1) return selection;  // the one black band: no group
+  for (std::size_t band = 0; band < code.count; ++band) {
+    selection.slots[SlotOfBand(bands, band)] = code.colours[band];
+  }
+  return selection;
 }
 
 bool SlotUsed(std::size_t bands, std::size_t slot) {
@@ -131,12 +129,7 @@ ShownLines LinesOf(const Code& code, Origin origin) {
 }
 
 Text ColoursLine(const Code& code) {
-  Text line(code.count == 1 ? "Band:" : "Bands:");
-  for (const Colour colour : code.Bands()) {
-    line += ' ';
-    line += cc::Info(colour).name;
-  }
-  return line;
+  return Text(code.count == 1 ? "Band: " : "Bands: ") + cc::ColourList(code.Bands(), " ");
 }
 
 cc::LongText ClipboardText(const Code& code, const ShownLines& lines) {
@@ -214,7 +207,7 @@ Entry EnterValue(std::string_view typed, std::size_t meaning, const Selection& c
     return entry;
   }
   entry.changed = true;
-  entry.selection = SelectionOf(**chosen, current);
+  entry.selection = WithCode(current, (*chosen)->bands, (*chosen)->code);
   entry.message = note + cc::WriteLine(value, chosenRequest, *chosen);
   if (!stayed) {
     entry.message +=

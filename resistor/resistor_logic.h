@@ -55,6 +55,11 @@ bool SlotUsed(std::size_t bands, std::size_t slot);
 // for the zero-ohm link.
 Code CodeOf(const Selection& selection);
 
+// `current` with `code` in the groups of a code of `bands` bands, band by
+// band (a code still to be finished has fewer colours than bands: the
+// groups of the rest stay); the zero-ohm link (1) sets no group.
+Selection WithCode(const Selection& current, std::size_t bands, const Code& code);
+
 // The lines the window shows for a code, in order: the reading, then the
 // library's details (colour_code::DetailsOf): the range, the series, the
 // warning, the likely misreadings (one per line, CR LF between), the

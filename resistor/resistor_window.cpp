@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "byte_string.h"
+#include "colour_code/ascii.h"
 #include "colour_code/colours.h"
 #include "colour_code/typed.h"
 #include "colour_code/wording.h"
@@ -178,7 +179,7 @@ constexpr Row ResistorWindow[] = {
 colour_code::Text OptionText(Colour colour, Role role) {
   const std::string_view name = colour_code::Info(colour).name;
   colour_code::Text text;
-  text += static_cast<char>(name[0] - 'a' + 'A');
+  text += colour_code::ascii::Upper(name[0]);
   text += std::string_view(name.data() + 1, name.size() - 1);
   text += ' ';
   text += colour_code::RoleMeaning(colour, role);

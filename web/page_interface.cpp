@@ -339,11 +339,7 @@ int Address(int length) {
         why = cc::ReadFaultMessage(reading.Error());
       } else {
         // The code in the groups of its count; the others as they open.
-        selection.bands = given;
-        std::size_t band = 0;
-        for (std::size_t slot = 0; slot < resistor::SlotCount && given > 1; ++slot) {
-          if (resistor::SlotUsed(given, slot)) selection.slots[slot] = colours[band++];
-        }
+        selection = resistor::WithCode(Opening, given, code);
       }
     }
   }

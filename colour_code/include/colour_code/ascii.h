@@ -43,6 +43,14 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
          EqualIgnoringCase(std::string_view(text.data(), prefix.size()), prefix);
 }
 
+// The number that decimal digits write: "475" is 475. Only for digits,
+// and few enough of them to fit.
+constexpr long long DigitsValue(std::string_view digits) {
+  long long number = 0;
+  for (const char c : digits) number = number * 10 + (c - '0');
+  return number;
+}
+
 // The characters of UTF-8 text: each counts once, whatever its bytes.
 constexpr std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;

@@ -65,6 +65,11 @@ struct ValueParse {
 // (ohm), k or K 3, M 6, G or g 9; none for any other character.
 std::optional<int> UnitLetterExponent(char c);
 
+// The longest value text read, in characters (a character of several
+// UTF-8 bytes, such as the ohm sign, counts once): a longer one is no value
+// anyone means, and refusing it keeps every message within a Text.
+inline constexpr std::size_t LongestValueText = 64;
+
 // Reads a value in ohm as people type it: a decimal number ("4700", "0.22",
 // ".5"), optionally followed by a unit letter k or K (kilo), M (mega), G or
 // g (giga), R or r (ohm), or with the unit letter standing for the point
@@ -72,8 +77,8 @@ std::optional<int> UnitLetterExponent(char c);
 // the ohm sign (U+2126 or U+03A9 in UTF-8). Blanks may stand around the
 // unit and "ohm". Refused, each with what to write instead: "m" (it would
 // mean milli), a comma (a decimal comma or a thousands separator?), a
-// minus sign (also U+2212), values above 999 G ohm, and more than MaxDigits
-// significant digits.
+// minus sign (also U+2212), values above 999 G ohm, more than MaxDigits
+// significant digits, and texts longer than LongestValueText.
 ValueParse ParseValue(std::string_view text);
 
 // The value figures x 10^exponent minus and plus a tolerance (hundredths
@@ -88,6 +93,10 @@ ValueRange ToleranceRange(std::string_view figures, int exponent, int tolerance)
 // 0 (ohm), 3 (k ohm), 6 (M ohm) or 9 (G ohm), leaving one to three places
 // before the point when the first figure is not zero.
 int UnitExponent(std::size_t figureCount, int exponent);
+
+// `figures` x 10^shift written out, every figure kept: "470", "4.70",
+// "0.047", "1000".
+Text& AppendScaled(Text& text, std::string_view figures, int shift);
 
 // `figures` x 10^exponent in the unit 10^unitExponent, every figure kept:
 // "4.70 k ohm", "0.047 ohm", "001 ohm".

@@ -19,8 +19,9 @@
 namespace colour_code {
 
 // The longest text read, in characters (a character of several UTF-8
-// bytes, such as the ohm sign, counts once): longer texts are refused.
-inline constexpr std::size_t LongestTypedText = 64;
+// bytes, such as the ohm sign, counts once): longer texts are refused. A
+// word is read as a value first, so it is as long as a value's text.
+inline constexpr std::size_t LongestTypedText = LongestValueText;
 
 // One way a typed word can be meant.
 struct TypedMeaning {

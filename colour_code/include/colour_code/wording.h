@@ -22,8 +22,9 @@ namespace colour_code {
 // "20%", "0.5%", "0.25%".
 Text ToleranceText(Hundredths tolerance);
 
-// "black, brown, red": the names in the order given.
-Text ColourList(std::span<const Colour> colours);
+// "black, brown, red": the names in the order given, `separator` between
+// them ("black brown red" with a blank).
+Text ColourList(std::span<const Colour> colours, std::string_view separator = ", ");
 
 // "0.01%, 0.02%, ... 10%, 20%": every tolerance of the code, narrowest first.
 Text ToleranceChoices();
