@@ -209,10 +209,12 @@
     const [result, rest] = answer(lib.address(put(link)));
     const [read, state] = result.split('\t');
     show(numbers(state), read === '1' ? false : address);
+    // The value box says where the code came from: the word the address
+    // carries, or nothing.
+    $('value').value = read === '1' ? rest : '';
     if (read !== '1') {
       $('message').textContent = rest;
     } else if (rest) {
-      $('value').value = rest;
       if (enter(rest, -1, false) >= 0) {
         word = rest;
         show(choice, false);
