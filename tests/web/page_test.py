@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""The web page in a real browser (chromium headless): the lines against
-the native bands, the keyboard, the address, offline, accessibility, the
-layout, and hostile links.
+"""The web page in a real browser: the lines against the native bands, the
+keyboard, the address, offline, accessibility, the layout, and hostile
+links.
 
-    page_test.py PAGE_FOLDER BANDS AXE_JS SCREENSHOT_FOLDER [unittest arguments]
+    page_test.py PAGE_FOLDER BANDS NODE_MODULES SCREENSHOT_FOLDER ENGINE [unittest arguments]
+
+ENGINE is chromium, firefox or webkit (browser.py). Some checks need what
+one engine alone gives a test (chromium's DevTools protocol); they say so
+where they are skipped.
 """
 import base64
 import hashlib
@@ -21,7 +25,9 @@ from selenium.webdriver.common.keys import Keys
 import browser
 from browser import By, shown_lines, wait_ready, wait_until
 
-PAGE, BANDS, AXE, SHOTS = sys.argv[1:5]
+PAGE, BANDS, NODE_MODULES, SHOTS, ENGINE = sys.argv[1:6]
+AXE = os.path.join(NODE_MODULES, "axe-core", "axe.min.js")
+browser.NODE_MODULES = NODE_MODULES
 OPENING = ["Resistance: 1.0 k ohm, 5%", "Range: 0.95 k ohm to 1.05 k ohm",
            "Series: E3 E6 E12 E24 E48 E96 E192", "SMD: 102, 1001, 01B"]
 
@@ -49,37 +55,33 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.server = browser.Server(PAGE)
-        self.driver = browser.start_browser(self.width, self.height, self.dark)
+        self.driver = browser.start_browser(self.width, self.height, self.dark, ENGINE)
+        self.asked = []
         self.open("")
 
     def tearDown(self):
         try:
             # Nothing from anywhere but the page's own folder, and no error.
-            origin = self.server.url
-            for url, document in self.requests:
-                self.assertTrue(url.startswith(origin), f"{document} asked for {url}")
-            self.assertEqual(browser.console_errors(self.driver), [])
+            self.keep_requests()
+            for url in self.asked:
+                self.assertTrue(url.startswith(self.server.url), f"the page asked for {url}")
+            # WebKitGTK's driver gives no console log: a failing script
+            # shows there only in what the tests see of the page.
+            self.assertIn(self.driver.errors(), ([], None))
         finally:
             browser.quit_browser(self.driver)
             self.server.stop()
 
-    @property
-    def requests(self):
-        if not hasattr(self, "_requests"):
-            self._requests = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                params = message["params"]
-                document = params.get("documentURL", "")
-                if document.startswith(self.server.url):
-                    self._requests.append((params["request"]["url"], document))
-        return self._requests
+    def keep_requests(self):
+        """What the browser asked for so far, but blank pages (between
+        tests)."""
+        self.asked += [url for url in self.driver.requests() or []
+                       if not url.startswith(("about:", "data:"))]
 
     def open(self, fragment):
         self.driver.get(self.server.url + fragment)
         wait_ready(self.driver)
-        self.requests  # keep what was asked for so far
+        self.keep_requests()  # a document's own record goes with it
 
     def element(self, id):
         return self.driver.find_element(By.ID, id)
@@ -250,9 +252,12 @@ class Keyboard(PageTest):
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
         wait_until(self.driver, lambda d: self.fragment() == "#5/red-black-black-red-gold",
                    "the arrow did not move within the group")
-        outline = self.driver.execute_script(
-            "return getComputedStyle(document.activeElement).outlineStyle")
-        self.assertNotEqual(outline, "none", "the focus is not visible")
+        # The focus ring shows in a document that has the focus, which the
+        # driven firefox never gives its page (browser.py).
+        if ENGINE != "firefox":
+            outline = self.driver.execute_script(
+                "return getComputedStyle(document.activeElement).outlineStyle")
+            self.assertNotEqual(outline, "none", "the focus is not visible")
         # Enter in the value box.
         self.tab_to("value")
         self.driver.switch_to.active_element.send_keys("4k7", Keys.ENTER)
@@ -271,13 +276,15 @@ class Address(PageTest):
         wait_until(self.driver, lambda d: self.fragment() == "#6/yellow-violet-black-brown-blue-red/4k7",
                    "the typed value is not in the address")
         typed = shown_lines(self.driver)
-        # Back and forward.
+        # Back and forward; the value box follows the address.
         self.driver.back()
         wait_until(self.driver, lambda d: self.fragment() == "#6/orange-orange-black-brown-blue-red"
                    and shown_lines(d) == six, "back did not show the code before")
         self.assertTrue(self.option("slot0", NUMBER["orange"]).is_selected())
+        self.assertEqual(self.element("value").get_attribute("value"), "")
         self.driver.forward()
         wait_until(self.driver, lambda d: shown_lines(d) == typed, "forward did not come back")
+        self.assertEqual(self.element("value").get_attribute("value"), "4k7")
         # A link opened anew shows the same code and the word typed.
         link = self.driver.current_url
         self.driver.get("about:blank")
@@ -286,6 +293,22 @@ class Address(PageTest):
         self.assertEqual(shown_lines(self.driver), typed)
         self.assertEqual(self.element("value").get_attribute("value"), "4k7")
         self.assertTrue(self.option("slot5", NUMBER["red"]).is_selected())
+
+    def test_link_after_a_typed_word(self):
+        # A link opened after a word was typed shows its own code, and the
+        # word it carries or none: never the word typed before.
+        for fragment, word, reading in [
+            ("#5/brown-black-black-brown-brown", "", "Resistance: 1.00 k ohm, 1%"),
+            ("#4/yellow-violet-red-gold/4700", "4700", "Resistance: 4.7 k ohm, 5%"),
+            ("#4/gold-red-violet-yellow", "", OPENING[0]),
+        ]:
+            with self.subTest(fragment=fragment):
+                self.type_word("4K7J")
+                wait_until(self.driver, lambda d: self.fragment().endswith("/4K7J"),
+                           "the typed word is not in the address")
+                self.driver.execute_script(f"location.hash = {json.dumps(fragment)}")
+                wait_until(self.driver, lambda d: self.element("value").get_attribute("value") == word
+                           and shown_lines(d)[0] == reading, "the link did not set the value box")
 
     def test_links_opened(self):
         for fragment, reading in [
@@ -332,6 +355,10 @@ class WrittenLines(HTMLParser):
             self.lines[-1][1] += data
 
 
+CHROMIUM_ONLY = unittest.skipUnless(
+    ENGINE == "chromium", "needs chromium's DevTools protocol, which the others do not speak")
+
+
 class FirstReading(PageTest):
     """The opening code's lines are in index.html, to show before the
     module is here; they are the module's, and never stand for a link's."""
@@ -371,6 +398,7 @@ class FirstReading(PageTest):
         wait_until(self.driver, lambda d: shown_lines(d) == OPENING, "the click did not read")
         self.assertEqual(self.shown(), written)
 
+    @CHROMIUM_ONLY  # a script in every new document before the page's own
     def test_not_shown_for_a_link(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": self.FRAMES})
         for fragment, reading in [("#4/yellow-violet-red-gold", "Resistance: 4.7 k ohm, 5%"),
@@ -490,6 +518,7 @@ class Desktop(PageTest):
 
 
 class Clipboard(PageTest):
+    @CHROMIUM_ONLY  # the permission to read the clipboard back
     def test_copy(self):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.server.url.rstrip("/"),
@@ -588,7 +617,7 @@ class Hostile(PageTest):
         self.assertTrue(refused, "markup from a text was not refused")
         self.assertEqual(self.driver.execute_script(
             "return document.querySelectorAll('#message b').length"), 0)
-        browser.console_errors(self.driver)  # the refusal is reported; it is the point here
+        self.driver.errors()  # the refusal is reported; it is the point here
 
     def test_words_typed(self):
         for word in ["<img src=x onerror=window.hit=1>", "<script>window.hit=1</script>",
@@ -601,4 +630,4 @@ class Hostile(PageTest):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], *sys.argv[5:]], verbosity=2)
+    unittest.main(argv=[sys.argv[0], *sys.argv[6:]], verbosity=2)

@@ -20,10 +20,12 @@ WEB_PACKAGES=(cmake make gzip "clang-$LLVM_VERSION" "lld-$LLVM_VERSION" "llvm-$L
 # node runs the module at build time to write the opening code's lines into
 # index.html; Debian's, unless a node installation is there already.
 command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
-# Its tests, tools/run web and the benchmark: chromium headless under
-# chromium-driver with python3-selenium; npm for axe-core, unless a node
+# Its tests in the three engines, tools/run web and the benchmark: chromium
+# headless under chromium-driver with python3-selenium; firefox-esr under
+# puppeteer-core (npm, with axe-core); WebKitGTK's MiniBrowser under
+# webkit2gtk-driver, in a virtual display with openbox; npm, unless a node
 # installation brought its own.
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb openbox)
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 # With their recommended packages: the X extensions and fonts that Wine loads
 # when it draws (the tests compare what is on the screen).
@@ -91,21 +93,24 @@ build_web() {
   configure "$BUILD/web" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/wasm32-wasi.cmake" \
     -DNATIVE_BANDS="$BUILD/native/bands/bands" \
-    -DAXE_JS="$BUILD/web/npm/node_modules/axe-core/axe.min.js"
+    -DNODE_MODULES="$BUILD/web/npm/node_modules"
   cmake --build "$BUILD/web" -j "$(build_jobs)"
 }
 
 # What the page's tests need besides the page: the native bands to compare
-# with, and axe-core as the lockfile pins it.
+# with, and axe-core and puppeteer-core as the lockfile pins them (no
+# browser download: the engines are Debian's).
 prepare_web_tests() {
   configure "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$BUILD/native" -j "$(build_jobs)" --target bands
   local npm_dir="$BUILD/web/npm"
   mkdir -p "$npm_dir"
   if ! cmp -s "$ROOT/tests/web/package-lock.json" "$npm_dir/package-lock.json" ||
-    [ ! -f "$npm_dir/node_modules/axe-core/axe.min.js" ]; then
+    [ ! -f "$npm_dir/node_modules/axe-core/axe.min.js" ] ||
+    [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
     cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$npm_dir/"
-    (cd "$npm_dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+    (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund \
+      --loglevel=error >/dev/null)
   fi
 }
 
