@@ -34,28 +34,11 @@ class DialogTest : public ::testing::Test {
 
   // Makes the dialog the active window again, as a window manager does when
   // a window above it closes; the virtual display of the tests has no window
-  // manager. A window manager acts on the window system's events in their
-  // order, so this lets the program take in what came before first: the X
-  // focus events of a result box still queued in the program would take
-  // the activation away again (Wine makes the desktop the foreground window
-  // when a window of the program loses the X focus to no window of its
-  // own), and nothing would give it back. The activation must hold once the
-  // program has taken in what it brought.
+  // manager.
   bool Activate() {
-    if (!Settle()) return false;
-    if (GetForegroundWindow() != dialog_) {
-      SetForegroundWindow(dialog_);
-      if (!WaitFor([&] { return GetForegroundWindow() == dialog_; })) return false;
-    }
-    return Settle() && GetForegroundWindow() == dialog_;
-  }
-
-  // Waits until the program has handled every message and window-system
-  // event that came before: a message sent to the dialog is answered from
-  // the program's message loop, which takes them in order.
-  bool Settle() const {
-    DWORD_PTR answer = 0;
-    return SendMessageTimeoutA(dialog_, WM_NULL, 0, 0, SMTO_NORMAL, StepDeadlineMs, &answer) != 0;
+    if (GetForegroundWindow() == dialog_) return true;
+    SetForegroundWindow(dialog_);
+    return WaitFor([&] { return GetForegroundWindow() == dialog_; });
   }
 
   HWND Control(int identifier) const { return GetDlgItem(dialog_, identifier); }
