@@ -52,17 +52,26 @@ const MODIFIERS = new Set(['Shift', 'Control', 'Alt']);
     ? `new Promise((done) => (function () { ${script} }).call(null, done))`
     : `(function () { ${script} })()`;
 
+  // Named keys are pressed and text is typed; a long text goes in at once,
+  // as a paste puts it (thousands of characters typed key by key would
+  // take minutes).
   const press = async (keys) => {
     const held = [];
-    for (const character of [...keys]) {
-      const key = KEYS[character];
+    for (const part of keys.split(/([\ue000-\ue03d])/u)) {
+      const key = KEYS[part];
       if (key && MODIFIERS.has(key)) {
         await page.keyboard.down(key);
         held.push(key);
       } else if (key) {
         await page.keyboard.press(key);
-      } else {
-        await page.keyboard.type(character);
+      } else if (part.length > 64) {
+        await page.evaluate((text) => {
+          const box = document.activeElement;
+          box.setRangeText(text, box.selectionStart, box.selectionEnd, 'end');
+          box.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+        }, part);
+      } else if (part) {
+        await page.keyboard.type(part);
       }
     }
     for (const key of held.reverse()) await page.keyboard.up(key);
