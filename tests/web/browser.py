@@ -40,7 +40,6 @@ class Server:
                 self.process.wait(timeout=WAIT)
 
 
-ENGINES = ("chromium", "firefox", "webkit")
 # axe-core and puppeteer-core, installed by tools/test from the lockfile.
 NODE_MODULES = os.environ.get("WEB_TEST_NODE_MODULES", "")
 
