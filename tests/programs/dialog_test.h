@@ -34,11 +34,34 @@ class DialogTest : public ::testing::Test {
 
   // Makes the dialog the active window again, as a window manager does when
   // a window above it closes; the virtual display of the tests has no window
-  // manager.
+  // manager. Wine's X11 driver can then take the activation away once more:
+  // the dialog, activated from another thread, asks the X server for the
+  // focus with the time of the last message it took (the close of the
+  // result box, before the box went), which the server ignores as older
+  // than its last focus change, and leaves the focus on the root window;
+  // when the program reads the box's focus events only after that (late,
+  // on a loaded machine), the dialog's stale FocusOut finds the X focus on
+  // no window of Wine's and makes the desktop the foreground window. A
+  // window manager gives the focus back then; so does this, until the
+  // dialog is the active window with a control focused.
   bool Activate() {
-    if (GetForegroundWindow() == dialog_) return true;
-    SetForegroundWindow(dialog_);
-    return WaitFor([&] { return GetForegroundWindow() == dialog_; });
+    if (GetForegroundWindow() != dialog_) SetForegroundWindow(dialog_);
+    return WaitFor([&] { return StillActive() && FocusedControl(dialog_) != nullptr; });
+  }
+
+  // Waits until `control` has the keyboard focus, keeping the dialog active
+  // meanwhile (see Activate()).
+  bool WaitForFocusOn(HWND control) {
+    return WaitFor([&] { return StillActive() && FocusedControl(dialog_) == control; });
+  }
+
+  // Whether the dialog is the foreground window; when the foreground has
+  // gone to another window (the desktop), activates the dialog again. No
+  // foreground window is an activation still on its way.
+  bool StillActive() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground != nullptr && foreground != dialog_) SetForegroundWindow(dialog_);
+    return foreground == dialog_;
   }
 
   HWND Control(int identifier) const { return GetDlgItem(dialog_, identifier); }

@@ -147,7 +147,7 @@ class ProgramWindow : public DialogTest {
   }
 
   void ExpectFocusOn(HWND control) {
-    EXPECT_TRUE(WaitFor([&] { return FocusedControl(dialog_) == control; }))
+    EXPECT_TRUE(WaitForFocusOn(control))
         << "focus is on control " << GetDlgCtrlID(FocusedControl(dialog_)) << ", not on "
         << GetDlgCtrlID(control);
   }

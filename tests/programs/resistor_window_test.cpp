@@ -225,7 +225,7 @@ class ResistorWindow : public DialogTest {
   }
 
   void ExpectFocusOn(int identifier) {
-    EXPECT_TRUE(WaitFor([&] { return FocusedControl(dialog_) == Control(identifier); }))
+    EXPECT_TRUE(WaitForFocusOn(Control(identifier)))
         << "focus is on " << GetDlgCtrlID(FocusedControl(dialog_)) << ", not on " << identifier;
   }
 };
