@@ -5,6 +5,7 @@
 
 #include "colour_code/ascii.h"
 #include "colour_code/code.h"
+#include "colour_code/colour_words.h"
 #include "colour_code/colours.h"
 #include "colour_code/details.h"
 #include "colour_code/resistance.h"
@@ -13,7 +14,6 @@
 #include "colour_code/text.h"
 #include "colour_code/typed.h"
 #include "colour_code/wording.h"
-#include "colour_words.h"
 #include "help.h"
 #include "resistor_picture.h"
 
@@ -23,9 +23,12 @@
 
 namespace {
 
+using colour_code::AppendColourWords;
 using colour_code::Code;
 using colour_code::CodeRequest;
 using colour_code::Colour;
+using colour_code::ColourOfWord;
+using colour_code::ColourWords;
 using colour_code::MarkingReading;
 using colour_code::ReadOutcome;
 using colour_code::Resistance;
@@ -216,22 +219,9 @@ void WriteDetails(const colour_code::Details& details, Output& out) {
 }
 
 int ShowColours(const Request& request, bool pictures, Output& out, Output& err) {
-  const ColourWords& words = request.colours;
-  const std::size_t count = words.count;
-  if (colour_code::BandRoles(count).empty()) {
-    return Refuse(err, colour_code::ReadFaultMessage(
-                           {colour_code::ReadFault::BandCount, count, 0, Colour::Black}));
-  }
-  Colour colours[colour_code::MaxBands];
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<Colour> colour = ColourOfWord(words.words[i]);
-    if (!colour) {
-      return Refuse(err, colour_code::UnknownColourMessage(count, i, words.words[i],
-                                                           SpellingSuggestion(words.words[i])));
-    }
-    colours[i] = *colour;
-  }
-  const std::span<const Colour> given(colours, count);
+  const colour_code::ColourWordsOutcome code = colour_code::ColoursOfWords(request.colours);
+  if (!code) return Refuse(err, colour_code::ColourWordsFaultMessage(code.Error()));
+  const std::span<const Colour> given = code->Bands();
   const ReadOutcome reading = colour_code::ReadCode(given);
   // The colours from the other end; one band is the same from either.
   const ReadOutcome otherEnd = colour_code::ReadCode(Code::Of(given).Reversed().Bands());

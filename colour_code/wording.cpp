@@ -163,12 +163,14 @@ Text ReadFaultMessage(const ReadFault& fault) {
          Choices(fault.count, fault.band);
 }
 
-Text UnknownColourMessage(std::size_t count, std::size_t band, std::string_view word,
-                          std::optional<Colour> suggestion) {
-  Text text = BandPlace(count, band) + "unknown colour ";
-  AppendQuoted(text, word);
-  if (suggestion) return text + "; did you mean " + Info(*suggestion).name + "?";
-  return text + Choices(count, band);
+Text ColourWordsFaultMessage(const ColourWordsFault& fault) {
+  if (fault.kind == ColourWordsFault::BandCount) {
+    return ReadFaultMessage({ReadFault::BandCount, fault.count, 0, Colour::Black});
+  }
+  Text text = BandPlace(fault.count, fault.band) + "unknown colour ";
+  AppendQuoted(text, fault.word);
+  if (fault.suggestion) return text + "; did you mean " + Info(*fault.suggestion).name + "?";
+  return text + Choices(fault.count, fault.band);
 }
 
 Text OtherEndFaultLine(const Reading& otherEnd) {

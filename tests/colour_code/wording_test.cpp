@@ -133,11 +133,13 @@ TEST(Details, RangeSeriesAndWarning) {
 }
 
 TEST(Messages, UnknownWordsAndValues) {
-  EXPECT_EQ(UnknownColourMessage(4, 1, "bown", C::Brown).View(),
-            "band 2 of 4 (second digit): unknown colour \"bown\"; did you mean brown?");
-  EXPECT_EQ(UnknownColourMessage(3, 2, "teal", std::nullopt).View(),
-            "band 3 of 3 (multiplier): unknown colour \"teal\"; choose black, brown, red, orange, "
-            "yellow, green, blue, violet, grey, white, silver, gold, pink");
+  EXPECT_EQ(
+      ColourWordsFaultMessage({ColourWordsFault::UnknownColour, 4, 1, "bown", C::Brown}).View(),
+      "band 2 of 4 (second digit): unknown colour \"bown\"; did you mean brown?");
+  EXPECT_EQ(
+      ColourWordsFaultMessage({ColourWordsFault::UnknownColour, 3, 2, "teal", std::nullopt}).View(),
+      "band 3 of 3 (multiplier): unknown colour \"teal\"; choose black, brown, red, orange, "
+      "yellow, green, blue, violet, grey, white, silver, gold, pink");
   EXPECT_EQ(ValueNotColourMessage("4.7k").View(),
             "\"4.7k\" is a value, not a colour or a marking; for its colours write --value 4.7k");
   const StandardSeries& e24 = *FindStandardSeries("E24");

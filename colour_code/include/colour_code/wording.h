@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "colour_code/code.h"
+#include "colour_code/colour_words.h"
 #include "colour_code/colours.h"
 #include "colour_code/misreading.h"
 #include "colour_code/resistance.h"
@@ -40,10 +41,9 @@ Text ReadingLine(const Reading& reading);
 // "band 1 of 4 (first digit): gold is not offered; choose black, brown, ...".
 Text ReadFaultMessage(const ReadFault& fault);
 // "band 2 of 4 (second digit): unknown colour "bown"; did you mean brown?"
-// with a suggestion, else "...; choose black, brown, ...". `count` is a
-// count that has roles (BandRoles).
-Text UnknownColourMessage(std::size_t count, std::size_t band, std::string_view word,
-                          std::optional<Colour> suggestion);
+// with a suggestion, else "...; choose black, brown, ..."; for a count no
+// code has, ReadFaultMessage's.
+Text ColourWordsFaultMessage(const ColourWordsFault& fault);
 // "from the other end: Resistance: 4.7 k ohm, 5%": after a fault, when the
 // colours read from the other end.
 Text OtherEndFaultLine(const Reading& otherEnd);

@@ -1,17 +1,17 @@
-#include "colour_words.h"
+#include "colour_code/colour_words.h"
 
 #include "colour_code/ascii.h"
 
-namespace {
+namespace colour_code {
 
-using colour_code::Colour;
+namespace {
 
 bool IsSeparator(char c) {
   return c == ',' || c == '-' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-using colour_code::ascii::EqualIgnoringCase;
-using colour_code::ascii::Lower;
+using ascii::EqualIgnoringCase;
+using ascii::Lower;
 
 // Names people use for a colour of the code that are no misspelling of its
 // own name.
@@ -67,8 +67,8 @@ void AppendColourWords(std::string_view argument, ColourWords& words) {
 }
 
 std::optional<Colour> ColourOfWord(std::string_view word) {
-  if (const std::optional<Colour> colour = colour_code::ColourFromName(word)) return colour;
-  return colour_code::ColourFromLetterCode(word);
+  if (const std::optional<Colour> colour = ColourFromName(word)) return colour;
+  return ColourFromLetterCode(word);
 }
 
 std::optional<Colour> SpellingSuggestion(std::string_view word) {
@@ -80,9 +80,9 @@ std::optional<Colour> SpellingSuggestion(std::string_view word) {
   std::optional<Colour> best;
   std::size_t bestDistance = 0;
   bool tie = false;
-  for (int number = 0; number < colour_code::ColourCount; ++number) {
+  for (int number = 0; number < ColourCount; ++number) {
     const auto colour = static_cast<Colour>(number);
-    const std::string_view name = colour_code::Info(colour).name;
+    const std::string_view name = Info(colour).name;
     const std::size_t distance = EditDistance(word, name);
     // Two edits only in a longer word or name, and only after the right
     // first letter: "golden" is gold, "hello" is no yellow.
@@ -101,3 +101,22 @@ std::optional<Colour> SpellingSuggestion(std::string_view word) {
   if (tie) return std::nullopt;
   return best;
 }
+
+ColourWordsOutcome ColoursOfWords(const ColourWords& words) {
+  const std::size_t count = words.count;
+  if (BandRoles(count).empty()) {
+    return ColourWordsFault{ColourWordsFault::BandCount, count, 0, {}, {}};
+  }
+  Code code;
+  for (std::size_t band = 0; band < count; ++band) {
+    const std::optional<Colour> colour = ColourOfWord(words.words[band]);
+    if (!colour) {
+      return ColourWordsFault{ColourWordsFault::UnknownColour, count, band, words.words[band],
+                              SpellingSuggestion(words.words[band])};
+    }
+    code.colours[code.count++] = *colour;
+  }
+  return code;
+}
+
+}  // namespace colour_code
