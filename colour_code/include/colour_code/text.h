@@ -21,6 +21,10 @@ class BasicText {
   static constexpr std::size_t Capacity = Bytes;
 
   constexpr BasicText() = default;
+  // An empty text with every byte of its storage set: one constant-
+  // initialised before a program starts (constinit) must have them all.
+  struct Zeroed {};
+  constexpr explicit BasicText(Zeroed) : data_{} {}
   BasicText(std::string_view text) { Append(text); }  // NOLINT: a text converts
 
   // Appends what fits; past the capacity the rest is dropped (whole UTF-8
