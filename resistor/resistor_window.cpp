@@ -12,10 +12,9 @@
 #include "byte_string.h"
 #include "colour_code/ascii.h"
 #include "colour_code/colours.h"
-#include "colour_code/typed.h"
 #include "colour_code/wording.h"
+#include "panel/panel.h"
 #include "resistor_drawing.h"
-#include "resistor_logic.h"
 #include "toolkit.h"
 
 namespace {
@@ -24,8 +23,7 @@ using enum ControlKind;
 using namespace resistor_ids;
 using colour_code::Colour;
 using colour_code::Role;
-using resistor::Selection;
-using enum resistor::Slot;
+using enum panel::Slot;
 
 // ---- The table --------------------------------------------------------------
 
@@ -33,8 +31,7 @@ enum class RowKind : std::uint8_t {
   Control,    // a classic control: frame, label or push button
   Changing,   // a control whose content changes: edit box, drawing, text line
   BandGroup,  // a frame and under it one painted option per colour its
-              // role offers, 10 units apart, the opening colour checked
-  CheckStep,  // check one option of an identifier range, uncheck the others
+              // role offers, 10 units apart
   LimitStep,  // the most characters the user may type or paste into an edit box
 };
 
@@ -43,11 +40,9 @@ enum class RowKind : std::uint8_t {
 struct Row {
   ControlKind kind = Frame;
   RowKind row = RowKind::Control;
-  Colour colour = Colour::Black;  // BandGroup rows: the colour checked at opening
-  std::uint8_t slot = 0;          // BandGroup rows
-  std::int16_t identifier = 0;    // for CheckStep the option to check
+  std::uint8_t slot = 0;  // BandGroup rows
+  std::int16_t identifier = 0;
   std::int16_t x = 0, y = 0, width = 0, height = 0;  // dialog units
-  std::int16_t rangeFirst = 0, rangeLast = 0;        // CheckStep rows: the options
   std::int16_t characterLimit = 0;                   // LimitStep rows
   DWORD style = 0;
   DWORD extendedStyle = 0;
@@ -84,11 +79,10 @@ constexpr Row Changing(ControlKind kind, int identifier, ByteView text, int x, i
           .extendedStyle = extendedStyle, .text = text};
 }
 
-constexpr Row BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y, int width,
-                           Colour opening) {
-  return {.kind = Frame, .row = RowKind::BandGroup, .colour = opening,
-          .slot = static_cast<std::uint8_t>(slot), .identifier = Small(frame), .x = Small(x),
-          .y = Small(y), .width = Small(width), .text = text};
+constexpr Row BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y, int width) {
+  return {.kind = Frame, .row = RowKind::BandGroup, .slot = static_cast<std::uint8_t>(slot),
+          .identifier = Small(frame), .x = Small(x), .y = Small(y), .width = Small(width),
+          .text = text};
 }
 
 constexpr Row LimitText(int identifier, int characters) {
@@ -96,13 +90,7 @@ constexpr Row LimitText(int identifier, int characters) {
           .characterLimit = Small(characters)};
 }
 
-constexpr Row CheckOption(int checked, int first, int last) {
-  return {.row = RowKind::CheckStep, .identifier = Small(checked), .rangeFirst = Small(first),
-          .rangeLast = Small(last)};
-}
 // clang-format on
-
-using enum Colour;
 
 // Each band group offers the colours of its role, in the library's order
 // (the tolerances narrowest first), one option each.
@@ -112,7 +100,7 @@ struct BandGroup {
   std::span<const Colour> Options() const { return colour_code::RoleColours(role); }
 };
 // By slot: three digits, multiplier, tolerance, coefficient.
-constexpr BandGroup BandGroups[resistor::SlotCount] = {
+constexpr BandGroup BandGroups[panel::SlotCount] = {
     {FirstDigitGroup, Role::Digit},    {SecondDigitGroup, Role::Digit},
     {ThirdDigitGroup, Role::Digit},    {MultiplierGroup, Role::Multiplier},
     {ToleranceGroup, Role::Tolerance}, {CoefficientGroup, Role::Coefficient},
@@ -135,18 +123,17 @@ constexpr Row ResistorWindow[] = {
     Control(OptionButton, CountGroup + 3, "5 bands"_text,        10,  37,  50,  10, DefaultStyle),
     Control(OptionButton, CountGroup + 4, "6 bands"_text,        10,  47,  50,  10, DefaultStyle),
     Control(OptionButton, CountGroup + 5, "Zero-ohm"_text,       10,  57,  50,  10, DefaultStyle),
-    CheckOption(CountGroup + 2, CountGroup + 1, CountGroup + 5),
     Changing(Drawing, Picture, {},                               70,   8, 327,  62, PictureStyle, 0),
 
     // Each group as wide as its longest option ("Orange ±0.05%", "Brown 100
     // ppm/K") needs beside the option's circle, at any DPI.
-    //           slot             id                text                        x    y   w  opening
-    BandGroupRow(FirstDigit,      FirstDigitGroup,  "&1st digit"_text,           5,  75, 55, Brown),
-    BandGroupRow(SecondDigit,     SecondDigitGroup, "&2nd digit"_text,          60,  75, 55, Black),
-    BandGroupRow(ThirdDigit,      ThirdDigitGroup,  "&3rd digit"_text,         115,  75, 55, Black),
-    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 68, Red),
-    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         238,  75, 76, Gold),
-    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      314,  75, 83, Brown),
+    //           slot             id                text                        x    y   w
+    BandGroupRow(FirstDigit,      FirstDigitGroup,  "&1st digit"_text,           5,  75, 55),
+    BandGroupRow(SecondDigit,     SecondDigitGroup, "&2nd digit"_text,          60,  75, 55),
+    BandGroupRow(ThirdDigit,      ThirdDigitGroup,  "&3rd digit"_text,         115,  75, 55),
+    BandGroupRow(MultiplierSlot,  MultiplierGroup,  "&Multiplier"_text,        170,  75, 68),
+    BandGroupRow(ToleranceSlot,   ToleranceGroup,   "&Tolerance"_text,         238,  75, 76),
+    BandGroupRow(CoefficientSlot, CoefficientGroup, "Temp. co&eff."_text,      314,  75, 83),
 
     Control(Label, ValueLabel, "&Value or marking:"_text,         5, 228,  68,  10, LabelStartingGroup),
     Changing(EditBox, ValueBox, {},                              75, 226, 100,  13, ValueBoxStyle, WS_EX_CLIENTEDGE),
@@ -210,16 +197,13 @@ void AddBandGroup(HWND dialog, const Row& row) {
   if (frame != nullptr) {
     SetWindowLongPtrA(frame, GWL_STYLE, GetWindowLongPtrA(frame, GWL_STYLE) | WS_GROUP);
   }
-  int opening = row.identifier + 1;
   for (int i = 0; i < count; ++i) {
     const Colour colour = options[i];
     AddUnicodeControl(dialog, OptionButton, row.identifier + 1 + i,
                       OptionText(colour, group.role).View(), row.x + 5, row.y + 12 + 10 * i,
                       row.width - 10, 10, i == 0 ? FirstOptionStyle : DefaultStyle, 0);
     PaintOption(dialog, row.identifier + 1 + i, colour);
-    if (colour == row.colour) opening = row.identifier + 1 + i;
   }
-  CheckOptionInRange(dialog, row.identifier + 1, row.identifier + count, opening);
 }
 
 HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
@@ -243,73 +227,67 @@ HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
         SendWindowMessage(GetDlgItem(dialog, row.identifier), EM_LIMITTEXT,
                           static_cast<WPARAM>(row.characterLimit), 0);
         break;
-      case RowKind::CheckStep:
-        CheckOptionInRange(dialog, row.rangeFirst, row.rangeLast, row.identifier);
-        break;
     }
   }
   return dialog;
 }
 
-// ---- The choice the window holds, and showing it -------------------------------
+// ---- Showing the panel -----------------------------------------------------------
 
-// The window's choice. The checks always show it: a click changes it only
+// What the window shows: the colours chosen and the session around them
+// (panel/). The checks always show its choice: a click changes it only
 // from an enabled option, and every change sets every group's checks from
 // it again. (A BM_CLICK sent to a disabled option, as accessibility and
 // test tools send it, checks that option under Wine without unchecking the
-// others; read back from the checks, the choice would follow it.)
-constinit Selection held;
+// others; read back from the checks, the choice would follow it.) One
+// window a process.
+constinit panel::Panel shown;
 
-// The choice the table opens with, read from the checks it sets.
-Selection OpeningSelection(HWND dialog) {
-  Selection selection;
-  for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
-    if (GetCheckState(dialog, CountGroup + 1 + static_cast<int>(i)) == BST_CHECKED) {
-      selection.bands = resistor::BandCounts[i];
-    }
-  }
-  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
-    const BandGroup& group = BandGroups[slot];
-    for (std::size_t i = 0; i < group.Options().size(); ++i) {
-      if (GetCheckState(dialog, group.frame + 1 + static_cast<int>(i)) == BST_CHECKED) {
-        selection.slots[slot] = group.Options()[i];
-      }
-    }
-  }
-  return selection;
-}
+// The last option of the count group.
+constexpr int LastCountOption = CountGroup + static_cast<int>(panel::BandCountChoices);
 
-// `selection` with option `identifier` chosen; false when it is no option
-// of the count or of a band group.
-bool Choose(Selection& selection, int identifier) {
-  if (identifier > CountGroup && identifier <= CountGroup + 5) {
-    selection.bands = resistor::BandCounts[identifier - CountGroup - 1];
-    return true;
+// Ctrl+C arrives as a command with this notification code: an accelerator's.
+constexpr int AcceleratorNotification = 1;
+
+// Chooses option `identifier` in the panel; false when it is no option of
+// the count or of a band group.
+bool Choose(int identifier) {
+  if (identifier > CountGroup && identifier <= LastCountOption) {
+    return shown.ChooseCount(panel::BandCounts[identifier - CountGroup - 1]);
   }
-  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
+  for (std::size_t slot = 0; slot < panel::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
     const int index = identifier - group.frame - 1;
     if (index >= 0 && index < static_cast<int>(group.Options().size())) {
-      selection.slots[slot] = group.Options()[static_cast<std::size_t>(index)];
-      return true;
+      return shown.ChooseColour(slot, group.Options()[static_cast<std::size_t>(index)]);
     }
   }
   return false;
 }
 
-// Checks exactly the held option of every group, used or not.
+bool IsOption(int identifier) {
+  if (identifier > CountGroup && identifier <= LastCountOption) return true;
+  for (const BandGroup& group : BandGroups) {
+    const int index = identifier - group.frame - 1;
+    if (index >= 0 && index < static_cast<int>(group.Options().size())) return true;
+  }
+  return false;
+}
+
+// Checks exactly the chosen option of every group, used or not.
 void CheckSelection(HWND dialog) {
-  for (std::size_t i = 0; i < std::size(resistor::BandCounts); ++i) {
-    if (resistor::BandCounts[i] == held.bands) {
-      CheckOptionInRange(dialog, CountGroup + 1, CountGroup + 5,
+  const panel::Selection& chosen = shown.Chosen();
+  for (std::size_t i = 0; i < panel::BandCountChoices; ++i) {
+    if (panel::BandCounts[i] == chosen.bands) {
+      CheckOptionInRange(dialog, CountGroup + 1, LastCountOption,
                          CountGroup + 1 + static_cast<int>(i));
     }
   }
-  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
+  for (std::size_t slot = 0; slot < panel::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
     const int last = group.frame + static_cast<int>(group.Options().size());
     for (std::size_t i = 0; i < group.Options().size(); ++i) {
-      if (group.Options()[i] == held.slots[slot]) {
+      if (group.Options()[i] == chosen.slots[slot]) {
         CheckOptionInRange(dialog, group.frame + 1, last, group.frame + 1 + static_cast<int>(i));
       }
     }
@@ -318,10 +296,10 @@ void CheckSelection(HWND dialog) {
 
 // The groups the count does not use are disabled and unpainted: grey on
 // the button face, and skipped by Tab, the arrows and their mnemonics.
-void EnableGroups(HWND dialog, std::size_t bands) {
-  for (std::size_t slot = 0; slot < resistor::SlotCount; ++slot) {
+void EnableGroups(HWND dialog) {
+  for (std::size_t slot = 0; slot < panel::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
-    const bool used = resistor::SlotUsed(bands, slot);
+    const bool used = shown.Used(slot);
     if (used == (IsWindowEnabled(GetDlgItem(dialog, group.frame)) != FALSE)) continue;
     EnableControl(dialog, group.frame, used);
     for (std::size_t i = 0; i < group.Options().size(); ++i) {
@@ -336,64 +314,67 @@ void EnableGroups(HWND dialog, std::size_t bands) {
   }
 }
 
-// What the window remembers beside its choice: where the bands came from
-// (clicked, or set from a typed value), the count chosen before the
-// zero-ohm band, to return to, and the meaning taken of the word entered
-// and how many it has. One window a process.
-struct Remembered {
-  colour_code::Origin origin = colour_code::Origin::Colours;
-  std::size_t countBefore = 4;
-  std::size_t meaning = 0;
-  std::size_t meanings = 0;
-};
-constinit Remembered remembered;
-
-constexpr int LineControls[resistor::LineCount] = {
-    ReadingText, RangeText, SeriesText, WarningText, MisreadText, OtherEndText, MarkingsText};
-
-resistor::ShownLines LinesShown() {
-  return resistor::LinesOf(resistor::CodeOf(held), remembered.origin);
+// The line control of each kind of line; a fault takes the reading's place.
+int LineControl(panel::LineKind kind) {
+  switch (kind) {
+    case panel::LineKind::Reading:
+    case panel::LineKind::Fault: return ReadingText;
+    case panel::LineKind::Range: return RangeText;
+    case panel::LineKind::Series: return SeriesText;
+    case panel::LineKind::Warning: return WarningText;
+    case panel::LineKind::Misreading: return MisreadText;
+    case panel::LineKind::OtherEnd: return OtherEndText;
+    case panel::LineKind::Markings: return MarkingsText;
+  }
+  return ReadingText;
 }
 
-// The checks, the groups, the lines and the picture of the held choice.
-void ShowSelection(HWND dialog) {
-  if (held.bands != 1) remembered.countBefore = held.bands;
-  CheckSelection(dialog);
-  EnableGroups(dialog, held.bands);
-  const resistor::ShownLines lines = LinesShown();
-  for (std::size_t i = 0; i < resistor::LineCount; ++i) {
-    SetControlText(dialog, LineControls[i], lines[i].View());
+constexpr int LineControls[] = {ReadingText, RangeText,    SeriesText,  WarningText,
+                                MisreadText, OtherEndText, MarkingsText};
+
+// The lines, each in its control; the misreadings one a line in theirs,
+// and a control whose kind is absent empty.
+void ShowLines(HWND dialog) {
+  const panel::ShownLines lines = shown.Lines();
+  for (const int control : LineControls) {
+    colour_code::Text text;
+    for (const panel::ShownLine& line : lines.All()) {
+      if (LineControl(line.kind) != control) continue;
+      if (!text.Empty()) text += "\r\n";
+      text += line.text;
+    }
+    SetControlText(dialog, control, text.View());
   }
-  RedrawControl(dialog, Picture);
 }
 
 // The line naming the other meaning of the word entered, and the button
 // that takes it; both gone when there is none.
-void ShowOtherMeaning(HWND dialog, std::string_view line) {
-  SetControlText(dialog, OtherMeaningText, line);
-  ShowWindow(GetDlgItem(dialog, OtherMeaningButton), line.empty() ? SW_HIDE : SW_SHOW);
+void ShowOtherMeaning(HWND dialog) {
+  const colour_code::Text line = shown.OtherMeaningLine();
+  SetControlText(dialog, OtherMeaningText, line.View());
+  ShowWindow(GetDlgItem(dialog, OtherMeaningButton), line.Empty() ? SW_HIDE : SW_SHOW);
 }
 
-// Reads the value box and takes the word's meaning number `meaning`.
-void EnterTypedValue(HWND dialog, std::size_t meaning) {
+// Everything the panel shows: the checks, the groups, the lines, the
+// status and the other meaning, and the picture.
+void ShowPanel(HWND dialog) {
+  CheckSelection(dialog);
+  EnableGroups(dialog);
+  ShowLines(dialog);
+  SetControlText(dialog, StatusLine, shown.Message().View());
+  ShowOtherMeaning(dialog);
+  RedrawControl(dialog, Picture);
+}
+
+// Reads the value box and enters its word.
+void EnterTypedValue(HWND dialog) {
   // ValueBoxLimit UTF-16 units take at most 3 bytes each in UTF-8 (a
   // surrogate pair, two units, takes 4): the whole text always fits, so
   // what is read is never a cut text that reads as something else.
   char typed[3 * ValueBoxLimit + 1];
   const std::size_t size = GetControlText(dialog, ValueBox, typed);
-  const resistor::Entry entry =
-      resistor::EnterValue(std::string_view(typed, size), meaning, held, remembered.countBefore);
-  if (entry.changed) {
-    held = entry.selection;
-    remembered.origin = colour_code::Origin::Typed;
-    ShowSelection(dialog);
-  }
-  remembered.meaning = entry.meaning;
-  remembered.meanings = entry.meanings;
-  SetControlText(dialog, StatusLine, entry.message.View());
-  // Named even when this meaning cannot be shown: "4701" is no value of a
-  // code, but its marking is.
-  ShowOtherMeaning(dialog, entry.otherMeaning.View());
+  shown.Enter(std::string_view(typed, size));
+  ShowPanel(dialog);
 }
 
 void CopyLines(HWND dialog) {
@@ -408,8 +389,7 @@ void CopyLines(HWND dialog) {
       return;
     }
   }
-  const ClipboardOutcome outcome = CopyTextToClipboard(
-      dialog, resistor::ClipboardText(resistor::CodeOf(held), LinesShown()).View());
+  const ClipboardOutcome outcome = CopyTextToClipboard(dialog, shown.Clipboard().View());
   // Copy never fails silently: the status line says what became of it.
   SetControlText(dialog, StatusLine,
                  outcome == ClipboardOutcome::Copied ? "Copied to the clipboard."
@@ -419,18 +399,14 @@ void CopyLines(HWND dialog) {
 }
 
 // A click on an option (or an arrow key's move onto it). From a disabled
-// option it changes nothing, and the checks show the held choice again.
+// option it changes nothing, and the checks show the chosen options again.
 void OnOptionClicked(HWND dialog, int identifier) {
-  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) {
-    Choose(held, identifier);
-    remembered.origin = colour_code::Origin::Colours;
-    SetControlText(dialog, StatusLine, "");
-  }
-  ShowSelection(dialog);
+  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) Choose(identifier);
+  ShowPanel(dialog);
 }
 
 void OnCommand(HWND dialog, int identifier, int notification) {
-  if (Selection probe; Choose(probe, identifier)) {
+  if (IsOption(identifier)) {
     if (notification == BN_CLICKED) OnOptionClicked(dialog, identifier);
     return;
   }
@@ -438,27 +414,29 @@ void OnCommand(HWND dialog, int identifier, int notification) {
     // Enter: the dialog has no default button, so Enter anywhere arrives as
     // IDOK; it sets the bands only from the value box.
     case IDOK:
-      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog, 0);
+      if (GetFocus() == GetDlgItem(dialog, ValueBox)) EnterTypedValue(dialog);
       break;
     case ApplyButton:
-      if (notification == BN_CLICKED) EnterTypedValue(dialog, 0);
+      if (notification == BN_CLICKED) EnterTypedValue(dialog);
       break;
     case OtherMeaningButton:
       // The next meaning, round to the first.
-      if (notification == BN_CLICKED && remembered.meanings > 1) {
-        EnterTypedValue(dialog, (remembered.meaning + 1) % remembered.meanings);
-      }
+      if (notification == BN_CLICKED && shown.NextMeaning()) ShowPanel(dialog);
       break;
     case ValueBox:
       // The other meaning belongs to the word entered, not to a new one.
-      if (notification == EN_CHANGE) ShowOtherMeaning(dialog, {});
+      if (notification == EN_CHANGE) {
+        shown.WordEdited();
+        ShowOtherMeaning(dialog);
+      }
       break;
     case CopyButton:
-      // A click, or Ctrl+C (notification 1, a shortcut).
-      if (notification == BN_CLICKED || notification == 1) CopyLines(dialog);
+      if (notification == BN_CLICKED || notification == AcceleratorNotification) CopyLines(dialog);
       break;
     case IDCANCEL:
-      if (notification == BN_CLICKED || notification == 1) EndDialogWithResult(dialog, 0);
+      if (notification == BN_CLICKED || notification == AcceleratorNotification) {
+        EndDialogWithResult(dialog, 0);
+      }
       break;
   }
 }
@@ -468,17 +446,13 @@ void OnCommand(HWND dialog, int identifier, int notification) {
 INT_PTR ResistorDrawingCallback(HWND, UINT message, WPARAM, LPARAM lParam) noexcept {
   if (message != WM_DRAWITEM) return 0;
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  DrawResistor(item.hDC, item.rcItem, resistor::CodeOf(held));
+  DrawResistor(item.hDC, item.rcItem, shown.CurrentCode());
   return TRUE;
 }
 
 INT_PTR ResistorCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM) noexcept {
   switch (message) {
-    case WM_INITDIALOG:
-      held = OpeningSelection(dialog);
-      ShowSelection(dialog);
-      ShowOtherMeaning(dialog, {});
-      break;
+    case WM_INITDIALOG: ShowPanel(dialog); break;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); break;
   }
   return 0;

@@ -17,13 +17,15 @@ const lib = instance.exports;
 const answer = (length) =>
   new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length)).split('\n');
 
-// The page's opening: an empty address, read as page.js reads it.
-const state = answer(lib.address(0))[0].split('\t')[1].split(' ').map(Number);
-const lines = answer(lib.lines(0, ...state));
+// The page's opening: the panel's state before anything is done, its
+// lines read as page.js reads them.
+const state = answer(lib.state());
+const count = Number(state[4].split('\t')[1]);
+const lines = state.slice(6 + count, 6 + count + Number(state[5 + count]));
 const escape = (text) =>
   text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 // The same paragraphs page.js makes of them.
-const paragraphs = lines.slice(4, -1).map((line) => {
+const paragraphs = lines.map((line) => {
   const [kind, text] = line.split('\t');
   const timing = kind === 'reading' ? ' elementtiming="reading"' : '';
   return `<p class="${escape(kind)}"${timing}>${escape(text)}</p>`;

@@ -1,7 +1,8 @@
-// The page shows what the colour-code library (colour_code.wasm) returns;
-// it decides nothing about the code itself. Everything from outside (the
-// address, the value box) goes to the library as text and comes back as
-// text: nothing is ever parsed as markup here.
+// The page shows the panel (colour_code.wasm: the colour-code library and
+// the state of a session on it) and passes it a person's events; it keeps
+// no state and decides nothing about the code itself. Everything from
+// outside (the address, the value box) goes to the module as text and
+// comes back as text: nothing is ever parsed as markup here.
 'use strict';
 (async () => {
   const $ = (id) => document.getElementById(id);
@@ -41,16 +42,22 @@
     return;
   }
   await parsed;
-  const answer = (length) =>
-    new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length)).split('\n');
+  // An answer of the module, as text; one that did not fit its buffer says so.
+  const text = (length) => {
+    if (length < 0) {
+      $('message').textContent = 'The page could not show everything: an answer was too long.';
+      return '';
+    }
+    return new TextDecoder().decode(new Uint8Array(lib.memory.buffer, lib.output(), length));
+  };
+  const answer = (length) => text(length).split('\n');
   // Writes a word into the module's input; whole characters only.
   const put = (word) =>
     new TextEncoder().encodeInto(word, new Uint8Array(lib.memory.buffer, lib.input(), lib.input_capacity()))
       .written;
-  const numbers = (text) => text.split(' ').map(Number);
 
-  // The groups, as the library lists them; built once the first reading
-  // is on screen.
+  // The groups, as the panel lists them; built once the first reading is
+  // on screen.
   const form = $('groups');
   const rows = answer(lib.groups()).map((row) => row.split('\t'));
   const colours = [];
@@ -59,19 +66,18 @@
   }
   const fieldsets = [];
   let built = false;
-  let used = '';
   const build = () => {
     let fieldset;
     let slot = -1;
-    const option = (name, value, text, meaning, paint) => {
-      const label = make('label', fieldset);
-      const input = make('input', label);
+    const option = (name, value, label, meaning, paint) => {
+      const element = make('label', fieldset);
+      const input = make('input', element);
       input.type = 'radio';
       input.name = name;
       input.value = value;
-      if (paint) make('span', label).className = 'swatch c' + value;
-      make('span', label, text);
-      if (meaning) make('span', label, meaning).className = 'meaning';
+      if (paint) make('span', element).className = 'swatch c' + value;
+      make('span', element, label);
+      if (meaning) make('span', element, meaning).className = 'meaning';
     };
     for (const fields of rows) {
       if (fields[0] === 'count') {
@@ -95,20 +101,17 @@
     colours.forEach((colour, number) => colour && sheet.insertRule(`.c${number}{background:${colour.paint}}`));
     document.adoptedStyleSheets = [sheet];
     built = true;
-    check(choice);
+    render(false);
   };
 
-  let choice = [];
-  let word = ''; // the typed word the bands were set from; empty once a band is clicked
-  let countBefore = 4; // the count chosen before the zero-ohm band
-  const checked = (name) => Number(form.querySelector(`input[name="${name}"]:checked`).value);
-  const readChoice = () => [checked('bands'), ...fieldsets.map((_, i) => checked('slot' + i))];
-  const check = (state) => {
+  // The options checked as the panel holds them; the groups its count does
+  // not use disabled.
+  const check = (choice, used) => {
     if (!built) return;
     fieldsets.forEach((element, i) => (element.disabled = used[i] !== '1'));
-    form.querySelector(`input[name="bands"][value="${state[0]}"]`).checked = true;
+    form.querySelector(`input[name="bands"][value="${choice[0]}"]`).checked = true;
     fieldsets.forEach((_, i) => {
-      const input = form.querySelector(`input[name="slot${i}"][value="${state[i + 1]}"]`);
+      const input = form.querySelector(`input[name="slot${i}"][value="${choice[i + 1]}"]`);
       if (input) input.checked = true;
     });
   };
@@ -132,44 +135,30 @@
     $('drawn').textContent = 'The resistor drawn: ' + names.join(', ');
   };
 
-  // Shows a choice; `address` false keeps the address as it is (the
-  // browser moved to it), 'replace' rewrites it, anything else adds a step.
-  const show = (state, address) => {
-    const lines = answer(lib.lines(word ? 1 : 0, ...state));
-    if (choice[0] && choice[0] !== 1) countBefore = choice[0];
-    choice = state;
-    used = lines[1];
-    check(state);
-    const [bands, tolerance] = lines[3].split('\t');
-    draw(numbers(bands), Number(tolerance));
+  // The lines; the same lines as on screen (the opening code's, written
+  // into the page) stay as they are: not drawn again nor announced again.
+  const showLines = (shown) => {
     const box = $('lines');
-    const shown = lines.slice(4, -1).map((line) => line.split('\t'));
     const [...now] = box.children;
-    // The same lines as on screen (the opening code's, written into the
-    // page) stay as they are: not drawn again nor announced again.
-    if (now.length !== shown.length || shown.some(([kind, text], i) =>
-      now[i].className !== kind || now[i].textContent !== text)) {
+    if (now.length !== shown.length || shown.some(([kind, line], i) =>
+      now[i].className !== kind || now[i].textContent !== line)) {
       box.replaceChildren();
-      for (const [kind, text] of shown) {
-        const p = make('p', box, text);
+      for (const [kind, line] of shown) {
+        const p = make('p', box, line);
         p.className = kind;
         if (kind === 'reading') p.setAttribute('elementtiming', 'reading');
       }
     }
-    document.documentElement.classList.remove('link');
-    const hash = '#' + lines[2] + (word ? '/' + encodeURIComponent(word) : '');
-    if (address && location.hash !== hash) {
-      history[address === 'replace' ? 'replaceState' : 'pushState'](null, '', hash);
-    }
   };
 
-  // The meanings of a word that reads more than one way, to take either.
-  const offer = (typed, meanings, taken) => {
+  // The meanings of the word entered, when it reads more than one way, to
+  // take any; the one the bands show checked.
+  const offer = (meanings, taken) => {
     const box = $('choices');
     box.replaceChildren();
-    if (meanings.length < 2) return;
+    if (meanings.length === 0) return;
     const group = make('fieldset', box);
-    make('legend', group, `Read “${typed}” as`);
+    make('legend', group, `Read “${text(lib.word(1))}” as`);
     meanings.forEach((meaning, i) => {
       const label = make('label', group);
       const input = make('input', label);
@@ -177,67 +166,69 @@
       input.name = 'meaning';
       input.checked = i === taken;
       make('span', label, meaning.replace('\t', ': '));
-      input.addEventListener('change', () => enter(typed, i, 'push'));
+      input.addEventListener('change', () => {
+        lib.take(i);
+        render('push');
+      });
     });
   };
 
-  // Reads a typed word and takes its meaning number `take` (-1: none, the
-  // bands stay); answers the number of the meaning the bands show.
-  const enter = (typed, take, address) => {
-    const [result, message, taken, ...meanings] = answer(lib.enter(put(typed), take, countBefore, ...choice));
-    meanings.pop();
-    $('message').textContent = message;
-    offer(typed, meanings, Number(taken));
-    const [changed, state] = result.split('\t');
-    if (changed === '1') {
-      word = typed;
-      show(numbers(state), address);
+  // Shows the panel's state; `address` false keeps the address as it is
+  // (the browser moved to it), 'replace' rewrites it, anything else adds a
+  // step.
+  const render = (address) => {
+    const state = answer(lib.state());
+    if (state.length < 6) return;
+    const choice = state[0].split(' ').map(Number);
+    check(choice, state[1]);
+    const [bands, tolerance] = state[3].split('\t');
+    draw(bands.split(' ').map(Number), Number(tolerance));
+    const [taken, count] = state[4].split('\t').map(Number);
+    const meanings = state.slice(5, 5 + count);
+    const lineCount = Number(state[5 + count]);
+    const lines = state.slice(6 + count, 6 + count + lineCount).map((line) => line.split('\t'));
+    showLines(lines);
+    offer(meanings, taken);
+    $('message').textContent = state.slice(6 + count + lineCount).join('\n');
+    document.documentElement.classList.remove('link');
+    const word = text(lib.word(0));
+    const hash = '#' + state[2] + (word ? '/' + encodeURIComponent(word) : '');
+    if (address && location.hash !== hash) {
+      history[address === 'replace' ? 'replaceState' : 'pushState'](null, '', hash);
     }
-    return Number(taken);
   };
 
+  // Opens the address; the value box says where the code came from: the
+  // word the address carries, or nothing.
   const open = (address) => {
     let link = location.hash.slice(1);
     try {
       link = decodeURIComponent(link);
     } catch (error) {
-      // A malformed escape: the library reads the address as it stands.
+      // A malformed escape: the panel reads the address as it stands.
     }
-    word = '';
-    $('message').textContent = '';
-    $('choices').replaceChildren();
-    const [result, rest] = answer(lib.address(put(link)));
-    const [read, state] = result.split('\t');
-    show(numbers(state), read === '1' ? false : address);
-    // The value box says where the code came from: the word the address
-    // carries, or nothing.
-    $('value').value = read === '1' ? rest : '';
-    if (read !== '1') {
-      $('message').textContent = rest;
-    } else if (rest) {
-      if (enter(rest, -1, false) >= 0) {
-        word = rest;
-        show(choice, false);
-      }
-    }
+    const read = lib.open(put(link));
+    render(read ? false : address);
+    $('value').value = text(lib.word(1));
   };
 
-  form.addEventListener('change', () => {
-    word = '';
-    $('message').textContent = '';
-    $('choices').replaceChildren();
-    show(readChoice(), 'push');
+  form.addEventListener('change', (event) => {
+    const { name, value } = event.target;
+    if (name === 'bands') lib.choose_count(Number(value));
+    else if (name.startsWith('slot')) lib.choose_colour(Number(name.slice(4)), Number(value));
+    render('push');
   });
   $('entry').addEventListener('submit', (event) => {
     event.preventDefault();
-    enter($('value').value, 0, 'push');
+    lib.enter(put($('value').value));
+    render('push');
   });
   $('codes').addEventListener('change', (event) => {
     $('drawing').classList.toggle('codes', event.target.checked);
   });
   $('copy').addEventListener('click', async () => {
     try {
-      await navigator.clipboard.writeText(answer(lib.copy(word ? 1 : 0, ...choice)).join('\n'));
+      await navigator.clipboard.writeText(text(lib.copy()));
       $('message').textContent = 'Copied.';
     } catch (error) {
       $('message').textContent = 'The browser did not allow copying; select the lines to copy them.';
@@ -249,7 +240,7 @@
   if (location.hash.length > 1) {
     open('replace');
   } else {
-    show(answer(lib.address(put('')))[0].split('\t')[1].split(' ').map(Number), 'replace');
+    render('replace');
   }
   requestAnimationFrame(() => {
     performance.mark('first reading');
