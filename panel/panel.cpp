@@ -265,18 +265,26 @@ void Panel::Show(const Selection& selection) {
   if (selection.bands != 1) countBefore_ = selection.bands;
 }
 
-bool Panel::ChooseCount(std::size_t bands) {
-  if (CountName(bands).empty()) return false;
-  Selection selection = selection_;
-  selection.bands = bands;
+void Panel::Clicked(const Selection& selection) {
   Show(selection);
   // The bands are a part's now, not a word's.
+  ForgetWord();
+}
+
+void Panel::ForgetWord() {
   source_ = Word();
   entered_ = Word();
   meaningCount_ = 0;
   taken_.reset();
   shown_.reset();
   message_ = Text();
+}
+
+bool Panel::ChooseCount(std::size_t bands) {
+  if (CountName(bands).empty()) return false;
+  Selection selection = selection_;
+  selection.bands = bands;
+  Clicked(selection);
   return true;
 }
 
@@ -284,7 +292,8 @@ bool Panel::ChooseColour(std::size_t slot, Colour colour) {
   if (slot >= SlotCount || !cc::HasRole(colour, SlotRole(slot))) return false;
   Selection selection = selection_;
   selection.slots[slot] = colour;
-  return ChooseCount(selection.bands) && (selection_.slots = selection.slots, true);
+  Clicked(selection);
+  return true;
 }
 
 void Panel::Apply(std::size_t meaning) {
@@ -332,12 +341,7 @@ void Panel::WordEdited() {
 }
 
 bool Panel::Open(std::string_view address) {
-  source_ = Word();
-  entered_ = Word();
-  meaningCount_ = 0;
-  taken_.reset();
-  shown_.reset();
-  message_ = Text();
+  ForgetWord();
   if (address.empty()) {
     Show(Opening);
     return true;

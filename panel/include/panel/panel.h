@@ -189,6 +189,9 @@ class Panel {
 
  private:
   void Show(const Selection& selection);
+  // A choice clicked: shown, with no word.
+  void Clicked(const Selection& selection);
+  void ForgetWord();
   void Apply(std::size_t meaning);
   // Keeps `word` as the word entered, and its meanings; false when it
   // reads no way (the message says why).
