@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "colour_code/misreading.h"
+#include "colour_code/series.h"
 #include "colour_code/wording.h"
 
 namespace colour_code {
@@ -20,12 +21,13 @@ Details DetailsOf(const Reading& reading, Origin origin) {
   const Resistance value = reading.Value();
   if (const std::optional<Text> range = RangeLine(reading)) Add(details, DetailKind::Range, *range);
   Add(details, DetailKind::Series, SeriesLine(value));
-  if (origin == Origin::Typed) {
-    if (const std::optional<Text> line = NotStandardLine(value, *reading.tolerance)) {
-      Add(details, DetailKind::Warning, *line);
-    }
-  } else if (const std::optional<Text> warning = SeriesWarningLine(value, *reading.tolerance)) {
-    Add(details, DetailKind::Warning, *warning);
+  const Hundredths tolerance = *reading.tolerance;
+  if (MadeAtTolerance(value, tolerance)) {
+    // No warning, and nothing misread.
+  } else if (origin == Origin::Typed) {
+    Add(details, DetailKind::Warning, NotStandardLine(value, tolerance));
+  } else {
+    Add(details, DetailKind::Warning, SeriesWarningLine(value, tolerance));
     const Misreadings misreadings = LikelyMisreadings(reading);
     for (const Misreading& misreading : misreadings.All()) {
       Add(details, DetailKind::Misreading, MisreadingLine(misreading));

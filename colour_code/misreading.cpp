@@ -17,13 +17,6 @@ constexpr Confusion kConfusions[] = {
     {Brown, Green, ConfusionCause::ColourVision}, {Orange, Green, ConfusionCause::ColourVision},
 };
 
-bool InAnySeries(std::span<const StandardSeries* const> series, const Resistance& value) {
-  for (const StandardSeries* one : series) {
-    if (InSeries(*one, value)) return true;
-  }
-  return false;
-}
-
 long long FiguresNumber(const Reading& reading) { return ascii::DigitsValue(reading.Figures()); }
 
 long long Distance(const Reading& a, const Reading& b) {
@@ -45,8 +38,8 @@ std::span<const Confusion> Confusions() { return kConfusions; }
 Misreadings LikelyMisreadings(const Reading& reading) {
   Misreadings found;
   if (reading.IsZeroOhm() || !reading.tolerance) return found;
-  const SeriesChoice series = SeriesForTolerance(*reading.tolerance);
-  if (InAnySeries(series.All(), reading.Value())) return found;
+  const Hundredths tolerance = *reading.tolerance;
+  if (MadeAtTolerance(reading.Value(), tolerance)) return found;
 
   // Every candidate, kept in order; past Most only the better ones stay.
   for (std::size_t band = 0; band < reading.figureCount; ++band) {
@@ -64,7 +57,7 @@ Misreadings LikelyMisreadings(const Reading& reading) {
       Code code = reading.code;
       code.colours[band] = meant;
       const ReadOutcome likely = ReadCode(code.Bands());
-      if (!likely || !InAnySeries(series.All(), likely->Value())) continue;
+      if (!likely || !MadeAtTolerance(likely->Value(), tolerance)) continue;
       Misreading candidate{*likely, band, seen, meant, confusion.cause};
       std::size_t at = found.count;
       while (at > 0 && Before(candidate, found.items[at - 1], reading)) --at;

@@ -101,6 +101,15 @@ SeriesChoice SeriesForTolerance(Hundredths tolerance) {
   return chosen;
 }
 
+bool MadeAtTolerance(const Resistance& value, Hundredths tolerance) {
+  if (value.IsZero()) return true;
+  const SeriesChoice made = SeriesForTolerance(tolerance);
+  for (const StandardSeries* series : made.All()) {
+    if (InSeries(*series, value)) return true;
+  }
+  return false;
+}
+
 NearestValues Nearest(std::span<const StandardSeries* const> series, const Resistance& value) {
   const int magnitude = value.Magnitude();
   std::optional<Resistance> below, above;

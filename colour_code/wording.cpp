@@ -70,14 +70,11 @@ Text RangeText(std::string_view figures, int exponent, Hundredths tolerance) {
   return line;
 }
 
-// "E24, the series of a 5% tolerance:" when the value is in none of the
-// series made at the tolerance; none when it is in one, or zero.
-std::optional<Text> NotInSeries(const Resistance& value, Hundredths tolerance) {
-  if (value.IsZero()) return std::nullopt;
+// "E24, the series of a 5% tolerance:": the series made at the tolerance.
+Text SeriesOfTolerance(Hundredths tolerance) {
   const SeriesChoice made = SeriesForTolerance(tolerance);
   Text names;
   for (std::size_t i = 0; i < made.count; ++i) {
-    if (InSeries(*made.series[i], value)) return std::nullopt;
     if (i != 0) names += i + 1 == made.count ? " or " : ", ";
     names += made.series[i]->name;
   }
@@ -199,18 +196,14 @@ Text SeriesLine(const Resistance& value) {
   return any ? line : Text("Series: none");
 }
 
-std::optional<Text> SeriesWarningLine(const Resistance& value, Hundredths tolerance) {
-  const std::optional<Text> nearest = NotInSeries(value, tolerance);
-  if (!nearest) return std::nullopt;
-  Text line = Text("Not in ") + *nearest;
+Text SeriesWarningLine(const Resistance& value, Hundredths tolerance) {
+  Text line = Text("Not in ") + SeriesOfTolerance(tolerance);
   line += " the nearest standard values are ";
   return AppendNearest(line, value, tolerance) += "; a colour may be misread";
 }
 
-std::optional<Text> NotStandardLine(const Resistance& value, Hundredths tolerance) {
-  const std::optional<Text> series = NotInSeries(value, tolerance);
-  if (!series) return std::nullopt;
-  Text line = Text("Not a standard value of ") + *series;
+Text NotStandardLine(const Resistance& value, Hundredths tolerance) {
+  Text line = Text("Not a standard value of ") + SeriesOfTolerance(tolerance);
   line += " the nearest are ";
   return AppendNearest(line, value, tolerance);
 }

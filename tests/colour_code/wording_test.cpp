@@ -124,8 +124,9 @@ TEST(Details, RangeSeriesAndWarning) {
     ASSERT_TRUE(RangeLine(reading));
     EXPECT_EQ(RangeLine(reading)->View(), c.range);
     EXPECT_EQ(SeriesLine(reading.Value()).View(), c.series);
-    const std::optional<Text> warning = SeriesWarningLine(reading.Value(), *reading.tolerance);
-    EXPECT_EQ(warning ? std::string(warning->View()) : "", c.warning);
+    const bool made = MadeAtTolerance(reading.Value(), *reading.tolerance);
+    EXPECT_EQ(made, std::string_view(c.warning).empty());
+    if (!made) EXPECT_EQ(SeriesWarningLine(reading.Value(), *reading.tolerance).View(), c.warning);
   }
   EXPECT_FALSE(RangeLine(Read({C::Black})));
   EXPECT_EQ(OtherEndLine(Read({C::Yellow, C::Violet, C::Red, C::Gold})).View(),

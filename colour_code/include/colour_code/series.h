@@ -38,6 +38,11 @@ struct SeriesChoice {
 };
 SeriesChoice SeriesForTolerance(Hundredths tolerance);
 
+// The one question of the warning, the misreadings and the details:
+// whether `value` is in a series made at `tolerance` (SeriesForTolerance).
+// Zero, the zero-ohm link, is in no series and needs none: true.
+bool MadeAtTolerance(const Resistance& value, Hundredths tolerance);
+
 struct NearestValues {
   Resistance below;
   Resistance above;

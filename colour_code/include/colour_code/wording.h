@@ -56,12 +56,11 @@ std::optional<Text> RangeLine(const Reading& reading);
 Text SeriesLine(const Resistance& value);
 // "Not in E24, the series of a 5% tolerance: the nearest standard values are
 // 4.3 k ohm and 4.7 k ohm; a colour may be misread": for colours read from
-// a part; none when the value is in a series made at the tolerance
-// (SeriesForTolerance), or zero.
-std::optional<Text> SeriesWarningLine(const Resistance& value, Hundredths tolerance);
+// a part whose value is not made at its tolerance (MadeAtTolerance).
+Text SeriesWarningLine(const Resistance& value, Hundredths tolerance);
 // "Not a standard value of E24, the series of a 5% tolerance: the nearest
 // are 2 k ohm and 2.2 k ohm": the same for a value a person typed.
-std::optional<Text> NotStandardLine(const Resistance& value, Hundredths tolerance);
+Text NotStandardLine(const Resistance& value, Hundredths tolerance);
 // "Perhaps misread: yellow violet red gold, 4.7 k ohm, 5% (band 2 violet
 // seen as blue: poor light or faded paint)".
 Text MisreadingLine(const Misreading& misreading);
