@@ -252,33 +252,29 @@ void WriteMarkingReading(const MarkingReading& reading, bool named, bool details
   if (details) WriteDetails(colour_code::DetailsOf(reading), out);
 }
 
+// " write --value 4700": how to ask for the value a word also is; the
+// word quoted when the shell would need it so.
+Text ValueHint(std::string_view word) {
+  Text hint(" write --value ");
+  if (word.size() <= colour_code::QuotedWordLimit && word.find(' ') == std::string_view::npos) {
+    return hint + word;
+  }
+  return colour_code::AppendQuoted(hint, word);
+}
+
 // A word on the command line is what is printed on a part: its marking
 // readings are shown, and when the word is also a value of its own
 // ("4700", "472"), a note says how to have that value's colours.
-int ShowMarking(std::string_view word, const colour_code::TypedReading& typed, bool details,
+int ShowMarking(std::string_view word, const colour_code::PrintedWord& printed, bool details,
                 Output& out, Output& err) {
-  std::size_t markings = 0;
-  const colour_code::TypedMeaning* value = nullptr;
-  for (const colour_code::TypedMeaning& meaning : typed.All()) {
-    if (meaning.marking) ++markings;
-    if (meaning.asValue && !meaning.marking) value = &meaning;
+  for (const colour_code::TypedMeaning& meaning : printed.Markings()) {
+    WriteMarkingReading(*meaning.marking, printed.count > 1, details, out);
   }
-  for (const colour_code::TypedMeaning& meaning : typed.All()) {
-    if (meaning.marking) WriteMarkingReading(*meaning.marking, markings > 1, details, out);
-  }
-  if (value != nullptr) {
+  if (printed.alsoValue) {
     err.Write("bands: ");
-    err.Line(colour_code::ReadAsMarkingNote(word, *value).View());
+    err.Line((colour_code::ReadAsMarkingNote(word, *printed.alsoValue) + ValueHint(word)).View());
   }
   return ExitDone;
-}
-
-// Whether `text` holds a decimal digit: then it was meant as a number.
-bool HasDigit(std::string_view text) {
-  for (const char c : text) {
-    if (colour_code::ascii::IsDigit(c)) return true;
-  }
-  return false;
 }
 
 // Colours, or one argument that names no colour: an SMD marking, or a value
@@ -291,17 +287,16 @@ int ShowReading(const Request& request, bool pictures, Output& out, Output& err)
       if (!ColourOfWord(request.colours.words[i])) allColours = false;
     }
     if (!allColours) {
-      const colour_code::TypedReading typed = colour_code::ReadTyped(word);
-      for (const colour_code::TypedMeaning& meaning : typed.All()) {
-        if (meaning.marking) return ShowMarking(word, typed, request.details, out, err);
+      const colour_code::PrintedOutcome printed = colour_code::ReadPrinted(word);
+      if (printed) return ShowMarking(word, *printed, request.details, out, err);
+      const colour_code::PrintedFault& fault = printed.Error();
+      if (fault.kind == colour_code::PrintedFault::ValueOnly) {
+        return Refuse(err,
+                      colour_code::PrintedFaultMessage(word, fault) + "; for its colours" +
+                          ValueHint(word));
       }
-      if (typed.count > 0) return Refuse(err, colour_code::ValueNotColourMessage(word));
-      if (HasDigit(word)) {
-        Text message;
-        colour_code::AppendQuoted(message, word);
-        message += " is neither a colour nor an SMD marking; as a value: ";
-        message += typed.error;
-        return Refuse(err, message);
+      if (fault.kind == colour_code::PrintedFault::NoMeaning) {
+        return Refuse(err, colour_code::PrintedFaultMessage(word, fault));
       }
     }
   }

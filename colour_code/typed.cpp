@@ -108,6 +108,24 @@ Text ToleranceRefusal(std::string_view typed) {
 
 }  // namespace
 
+PrintedOutcome ReadPrinted(std::string_view word) {
+  const TypedReading typed = ReadTyped(word);
+  PrintedWord printed;
+  for (const TypedMeaning& meaning : typed.All()) {
+    if (meaning.marking) {
+      printed.markings[printed.count++] = meaning;
+    } else if (meaning.asValue) {
+      printed.alsoValue = meaning;
+    }
+  }
+  if (printed.count > 0) return printed;
+  if (typed.count > 0) return PrintedFault{PrintedFault::ValueOnly, {}};
+  for (const char c : word) {
+    if (IsDigit(c)) return PrintedFault{PrintedFault::NoMeaning, typed.error};
+  }
+  return PrintedFault{PrintedFault::NoNumber, {}};
+}
+
 std::optional<Hundredths> ToleranceOfLetter(char letter) {
   struct Letter {
     char letter;

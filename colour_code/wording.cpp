@@ -314,20 +314,15 @@ Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value) {
   Text note;
   AppendQuoted(note, word);
   note += " is read as an SMD marking; for the value ";
-  AppendResistance(note, value.value);
-  note += " write --value ";
-  if (word.size() <= QuotedWordLimit && word.find(' ') == std::string_view::npos)
-    return note + word;
-  return AppendQuoted(note, word);
+  return AppendResistance(note, value.value);
 }
 
-Text ValueNotColourMessage(std::string_view word) {
+Text PrintedFaultMessage(std::string_view word, const PrintedFault& fault) {
   Text text;
   AppendQuoted(text, word);
-  text += " is a value, not a colour or a marking; for its colours write --value ";
-  if (word.size() <= QuotedWordLimit && word.find(' ') == std::string_view::npos)
-    return text + word;
-  return AppendQuoted(text, word);
+  if (fault.kind == PrintedFault::ValueOnly) return text += " is a value, not a colour or a marking";
+  text += " is neither a colour nor an SMD marking; as a value: ";
+  return text += fault.valueError;
 }
 
 Text RoleMeaning(Colour colour, Role role) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "colour_code/typed.h"
 #include "colour_code/wording.h"
@@ -85,6 +86,51 @@ TEST(TypedReading, TheLongestTextCountsCharactersNotBytes) {
   EXPECT_EQ(sixtyFour.error.View().find("longer than"), std::string_view::npos);
   EXPECT_NE(ReadTyped("4.7k" + ohms + "\xCE\xA9").error.View().find("longer than 64 characters"),
             std::string_view::npos);
+}
+
+// A lone word read as printed on a part: the markings first, the value it
+// also is beside them; or why it is no marking.
+TEST(PrintedWord, MarkingsFirstThenTheValueBesideThem) {
+  const struct {
+    const char* word;
+    std::vector<std::string> markings;  // each marking's line, in order
+    std::string alsoValue;              // the value's line, or empty
+  } cases[] = {
+      {"472", {"Resistance: 4.7 k ohm"}, "Resistance: 472 ohm"},
+      {"4700", {"Resistance: 470 ohm"}, "Resistance: 4.7 k ohm"},
+      {"01C", {"Resistance: 10.0 k ohm, 1%"}, ""},
+      // The value reads as the marking itself: no value beside it.
+      {"4R7", {"Resistance: 4.7 ohm"}, ""},
+      {"10R", {"Resistance: 10 ohm", "Resistance: 1.24 ohm, 1%"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const PrintedOutcome printed = ReadPrinted(c.word);
+    ASSERT_TRUE(printed) << printed.Error().valueError.View();
+    std::vector<std::string> lines;
+    for (const TypedMeaning& meaning : printed->Markings()) {
+      ASSERT_TRUE(meaning.marking);
+      lines.emplace_back(MeaningLine(meaning).View());
+    }
+    EXPECT_EQ(lines, c.markings);
+    EXPECT_EQ(printed->alsoValue ? std::string(MeaningLine(*printed->alsoValue).View()) : "",
+              c.alsoValue);
+  }
+  const struct {
+    const char* word;
+    PrintedFault::Kind kind;
+  } faults[] = {
+      {"4.7k", PrintedFault::ValueOnly}, {"47", PrintedFault::ValueOnly},
+      {"97C", PrintedFault::NoMeaning},  {"4,7k", PrintedFault::NoMeaning},
+      {"bown", PrintedFault::NoNumber},  {"", PrintedFault::NoNumber},
+  };
+  for (const auto& c : faults) {
+    SCOPED_TRACE(c.word);
+    const PrintedOutcome printed = ReadPrinted(c.word);
+    ASSERT_FALSE(printed);
+    EXPECT_EQ(printed.Error().kind, c.kind);
+    EXPECT_EQ(printed.Error().valueError.Empty(), c.kind != PrintedFault::NoMeaning);
+  }
 }
 
 }  // namespace

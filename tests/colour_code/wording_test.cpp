@@ -141,8 +141,10 @@ TEST(Messages, UnknownWordsAndValues) {
       ColourWordsFaultMessage({ColourWordsFault::UnknownColour, 3, 2, "teal", std::nullopt}).View(),
       "band 3 of 3 (multiplier): unknown colour \"teal\"; choose black, brown, red, orange, "
       "yellow, green, blue, violet, grey, white, silver, gold, pink");
-  EXPECT_EQ(ValueNotColourMessage("4.7k").View(),
-            "\"4.7k\" is a value, not a colour or a marking; for its colours write --value 4.7k");
+  EXPECT_EQ(PrintedFaultMessage("4.7k", {PrintedFault::ValueOnly, {}}).View(),
+            "\"4.7k\" is a value, not a colour or a marking");
+  EXPECT_EQ(PrintedFaultMessage("97C", {PrintedFault::NoMeaning, Text("unexpected \"C\"")}).View(),
+            "\"97C\" is neither a colour nor an SMD marking; as a value: unexpected \"C\"");
   const StandardSeries& e24 = *FindStandardSeries("E24");
   EXPECT_EQ(StandardValueLine(e24, *Resistance::Of("47", 2)).View(),
             "E24: 4.7 k ohm is a standard value");

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "colour_code/colours.h"
+#include "colour_code/outcome.h"
 #include "colour_code/resistance.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
@@ -49,6 +51,25 @@ struct TypedReading {
 };
 
 TypedReading ReadTyped(std::string_view text);
+
+// A lone word read as what is printed on a part, where a front-end is told
+// it is no value (bands' one argument that names no colour): its marking
+// readings first ("472" is 4.7 k ohm), with the value the word is besides
+// them ("472" is also 472 ohm). A word with no marking reading is none:
+// a value and no marking (ValueOnly), a number that reads no way
+// (NoMeaning), or no number at all (NoNumber: perhaps a colour's name).
+struct PrintedWord {
+  TypedMeaning markings[TypedReading::MaxMeanings];  // each with its marking
+  std::size_t count = 0;
+  std::optional<TypedMeaning> alsoValue;  // a value that no marking reading has
+  constexpr std::span<const TypedMeaning> Markings() const { return {markings, count}; }
+};
+struct PrintedFault {
+  enum Kind : std::uint8_t { ValueOnly, NoMeaning, NoNumber } kind;
+  Text valueError;  // NoMeaning: why the word is no value either
+};
+using PrintedOutcome = Outcome<PrintedWord, PrintedFault>;
+PrintedOutcome ReadPrinted(std::string_view word);
 
 // The tolerance letters of IEC 60062's RKM code, as ending "4K7J": F 1%,
 // G 2%, J 5%, K 10%, M 20%, D 0.5%, C 0.25%, B 0.1%, W 0.05%, P 0.02%,

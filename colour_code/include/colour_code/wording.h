@@ -100,15 +100,17 @@ std::string_view MeaningName(const TypedMeaning& meaning);
 // "Resistance: 4.7 k ohm, 5%" for a value typed so; "Resistance: 470 ohm"
 // for "4700" read as a marking; "Resistance: 10.0 k ohm, 1%" for "01C".
 Text MeaningLine(const TypedMeaning& meaning);
-// `"4700" is read as an SMD marking; for the value 4.7 k ohm write --value
-// 4700`: a word on bands' command line read as a marking that is also a
-// value (`value`).
+// `"4700" is read as an SMD marking; for the value 4.7 k ohm`: a lone
+// word read as printed on a part (ReadPrinted) that is also a value
+// (`value`); a front-end adds how to ask for the value.
 Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value);
 
-// A word that is no colour and no marking but a value: the hint to ask for
-// its colours, `"4.7k" is a value, not a colour or a marking; for its
-// colours write --value 4.7k`.
-Text ValueNotColourMessage(std::string_view word);
+// Why a lone word read as printed on a part is no marking:
+// `"4.7k" is a value, not a colour or a marking` (ValueOnly);
+// `"97C" is neither a colour nor an SMD marking; as a value: unexpected
+// "C"; ...` (NoMeaning). NoNumber is no message of its own: such a word is
+// read as colours, whose message names it.
+Text PrintedFaultMessage(std::string_view word, const PrintedFault& fault);
 
 // What `colour` means in `role`, as an option or a chart shows it beside
 // the colour's name: a digit "0" to "9"; a multiplier "×1", "×100",
