@@ -347,11 +347,10 @@ Text QuotedRefusal(std::string_view what, std::string_view given, const Text& re
 }
 
 int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
-  const StandardSeries* series = nullptr;
+  std::optional<StandardSeries> series;
   if (request.series) {
     series = colour_code::FindStandardSeries(*request.series);
-    if (series == nullptr)
-      return Refuse(err, QuotedRefusal("series", *request.series, SeriesChoices()));
+    if (!series) return Refuse(err, QuotedRefusal("series", *request.series, SeriesChoices()));
   }
   // The value the word means; a word that is only a marking ("01C") means
   // the marking's value.
@@ -388,12 +387,12 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
 
   const Resistance& value = meaning->value;
   const bool shown = WriteCodes(value, tolerance, coefficient, pictures, out);
-  if (series != nullptr && !value.IsZero()) {
+  if (series && !value.IsZero()) {
     if (colour_code::InSeries(*series, value)) {
       out.Line(colour_code::StandardValueLine(*series, value).View());
     } else {
       // The standard values on either side, with their codes.
-      const StandardSeries* const one[] = {series};
+      const StandardSeries* const one[] = {&*series};
       const colour_code::NearestValues nearest = colour_code::Nearest(one, value);
       out.Line(colour_code::NeighbourLine(*series, false, nearest.below).View());
       WriteCodes(nearest.below, tolerance, coefficient, pictures, out);

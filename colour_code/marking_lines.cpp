@@ -45,16 +45,19 @@ Text MarkingDetailLine(const MarkingReading& reading) {
     case MarkingKind::ZeroOhm: line += "zero-ohm jumper"; break;
     case MarkingKind::Eia96: {
       // "EIA-96, number 66 (E96 value 475) and multiplier B (x10), 1% parts"
-      const int number = Eia96Number(static_cast<int>(ascii::DigitsValue(reading.Figures())));
-      const char letter = reading.letter != 0 ? reading.letter : Eia96Letter(reading.exponent);
+      const std::optional<int> number =
+          Eia96Number(static_cast<int>(ascii::DigitsValue(reading.Figures())));
+      const std::optional<char> letter =
+          reading.letter ? reading.letter : Eia96Letter(reading.exponent);
+      // A reading of the kind has figures of an E96 value, and so a number.
       line += "EIA-96, number ";
-      if (number < 10) line += '0';
-      line.AppendNumber(number);
+      if (number && *number < 10) line += '0';
+      if (number) line.AppendNumber(*number);
       line += " (E96 value ";
       line += reading.Figures();
       line += ") and multiplier ";
-      if (letter != 0) {
-        line += letter;
+      if (letter) {
+        line += *letter;
         line += " (x";
         AppendScaled(line, "1", reading.exponent) += ')';
       }

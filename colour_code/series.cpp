@@ -57,15 +57,15 @@ Resistance InDecade(int standard, int magnitude) {
 
 std::span<const StandardSeries> AllStandardSeries() { return kSeries; }
 
-const StandardSeries* FindStandardSeries(std::string_view name) {
+std::optional<StandardSeries> FindStandardSeries(std::string_view name) {
   for (const StandardSeries& series : kSeries) {
     if (name.size() == series.name.size() && (name[0] == 'E' || name[0] == 'e') &&
         std::string_view(name.data() + 1, name.size() - 1) ==
             std::string_view(series.name.data() + 1, series.name.size() - 1)) {
-      return &series;
+      return series;
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool InSeries(const StandardSeries& series, const Resistance& value) {
@@ -76,15 +76,12 @@ bool InSeries(const StandardSeries& series, const Resistance& value) {
   return false;
 }
 
+constexpr SeriesMadeAt kMadeAt[] = {{"E6", 2000}, {"E12", 1000}, {"E24", 500},
+                                    {"E48", 200}, {"E96", 100},  {"E192", 50}};
+
+std::span<const SeriesMadeAt> SeriesTolerances() { return kMadeAt; }
+
 SeriesChoice SeriesForTolerance(Hundredths tolerance) {
-  // The series and the tolerance each is made at, widest first; E3 is made
-  // at 20% and more, as E6 is, whose values it holds.
-  struct MadeAt {
-    std::string_view name;
-    Hundredths tolerance;
-  };
-  static constexpr MadeAt kMadeAt[] = {{"E6", 2000}, {"E12", 1000}, {"E24", 500},
-                                       {"E48", 200}, {"E96", 100},  {"E192", 50}};
   // Of the series made at this tolerance or wider, the narrowest, and E24
   // (which holds the wider ones) when it is not that one; E96 beside E192.
   SeriesChoice chosen;
@@ -93,10 +90,12 @@ SeriesChoice SeriesForTolerance(Hundredths tolerance) {
     if (kMadeAt[i].tolerance >= tolerance) narrowest = i;
   }
   const auto add = [&chosen](std::string_view name) {
-    chosen.series[chosen.count++] = FindStandardSeries(name);
+    for (const StandardSeries& series : kSeries) {
+      if (series.name == name) chosen.series[chosen.count++] = &series;
+    }
   };
-  add(kMadeAt[narrowest].name);
-  if (kMadeAt[narrowest].name == "E192") add("E96");
+  add(kMadeAt[narrowest].series);
+  if (kMadeAt[narrowest].series == "E192") add("E96");
   if (narrowest > 2) add("E24");
   return chosen;
 }

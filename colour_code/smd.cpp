@@ -31,8 +31,9 @@ constexpr MultiplierLetter MultiplierLetters[] = {
     {'Z', -3}, {'Y', -2}, {'R', -2}, {'X', -1}, {'S', -1}, {'A', 0},
     {'B', 1},  {'H', 1},  {'C', 2},  {'D', 3},  {'E', 4},  {'F', 5},
 };
-// The letter written for each exponent from -3 to 5.
+// The letter written for each exponent from -3 to 5; every letter read.
 constexpr std::string_view PrimaryLetters = "ZYXABCDEF";
+constexpr std::string_view LettersRead = "ZYRXSABHCDEF";
 constexpr int SmallestEiaExponent = -3;
 constexpr int LargestEiaExponent = 5;
 
@@ -58,9 +59,8 @@ void Add(MarkingReadings& readings, const MarkingReading& reading) {
 
 // The E96 list of the standard series: 100, 101, ... 976.
 std::span<const int> E96() {
-  const StandardSeries* series = FindStandardSeries("E96");
-  if (series == nullptr) return {};
-  return series->values;
+  const std::optional<StandardSeries> series = FindStandardSeries("E96");
+  return series ? series->values : std::span<const int>();
 }
 
 // The digit of `value` at the power of ten `power`: '0' outside its digits.
@@ -125,12 +125,12 @@ void WriteEia96(MarkingWriter& writer, const Resistance& value) {
   int figures = 0;
   for (int p = value.Magnitude() - 1; p >= power; --p)
     figures = figures * 10 + (DigitAt(value, p) - '0');
-  const int number = Eia96Number(figures);
-  if (number == 0) return;
+  const std::optional<int> number = Eia96Number(figures);
+  if (!number) return;
   writer.Start(MarkingKind::Eia96);
-  writer.Put(static_cast<char>('0' + number / 10));
-  writer.Put(static_cast<char>('0' + number % 10));
-  writer.Put(Eia96Letter(power));
+  writer.Put(static_cast<char>('0' + *number / 10));
+  writer.Put(static_cast<char>('0' + *number % 10));
+  writer.Put(*Eia96Letter(power));
   writer.Finish();
 }
 
@@ -206,11 +206,11 @@ MarkingReadings ReadMarking(std::string_view text) {
   if (marking.size() == 3 && IsDigit(marking[0]) && IsDigit(marking[1])) {
     const int number = (marking[0] - '0') * 10 + (marking[1] - '0');
     const std::optional<int> exponent = LetterExponent(marking[2]);
-    const int value = Eia96Value(number);
-    if (exponent && value != 0) {
-      const char figures[] = {static_cast<char>('0' + value / 100),
-                              static_cast<char>('0' + value / 10 % 10),
-                              static_cast<char>('0' + value % 10)};
+    const std::optional<int> value = Eia96Value(number);
+    if (exponent && value) {
+      const char figures[] = {static_cast<char>('0' + *value / 100),
+                              static_cast<char>('0' + *value / 10 % 10),
+                              static_cast<char>('0' + *value % 10)};
       MarkingReading reading =
           MakeReading(MarkingKind::Eia96, std::string_view(figures, 3), *exponent);
       reading.tolerance = Eia96Tolerance;
@@ -253,22 +253,24 @@ Markings MarkingsOf(const Resistance& value) {
   return markings;
 }
 
-int Eia96Number(int figures) {
+std::optional<int> Eia96Number(int figures) {
   const std::span<const int> values = E96();
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (values[i] == figures) return static_cast<int>(i) + 1;
   }
-  return 0;
+  return std::nullopt;
 }
 
-char Eia96Letter(int exponent) {
-  if (exponent < SmallestEiaExponent || exponent > LargestEiaExponent) return 0;
+std::optional<char> Eia96Letter(int exponent) {
+  if (exponent < SmallestEiaExponent || exponent > LargestEiaExponent) return std::nullopt;
   return PrimaryLetters[static_cast<std::size_t>(exponent - SmallestEiaExponent)];
 }
 
-int Eia96Value(int number) {
+std::string_view Eia96LettersRead() { return LettersRead; }
+
+std::optional<int> Eia96Value(int number) {
   const std::span<const int> values = E96();
-  if (number < 1 || number > static_cast<int>(values.size())) return 0;
+  if (number < 1 || number > static_cast<int>(values.size())) return std::nullopt;
   return values[static_cast<std::size_t>(number - 1)];
 }
 

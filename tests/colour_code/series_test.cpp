@@ -129,17 +129,18 @@ TEST(StandardValues, NearestValuesOnBothSidesAcrossDecades) {
       {"E96", Value("1", -2), Value("976", -5), Value("102", -4)},  // 0.01: 0.00976 and 0.0102
   };
   for (const auto& c : cases) {
-    const StandardSeries* const series[] = {FindStandardSeries(c.series)};
-    ASSERT_NE(series[0], nullptr);
+    const std::optional<StandardSeries> found = FindStandardSeries(c.series);
+    ASSERT_TRUE(found);
+    const StandardSeries* const series[] = {&*found};
     SCOPED_TRACE(std::string(c.series) + " " + std::string(ResistanceText(c.value).View()));
     const NearestValues nearest = Nearest(series, c.value);
     EXPECT_EQ(nearest.below, c.below);
     EXPECT_EQ(nearest.above, c.above);
   }
   EXPECT_EQ(FindStandardSeries("e192")->name, "E192");
-  EXPECT_EQ(FindStandardSeries("E5"), nullptr);
-  EXPECT_EQ(FindStandardSeries("EE24"), nullptr);
-  EXPECT_EQ(FindStandardSeries(""), nullptr);
+  EXPECT_FALSE(FindStandardSeries("E5"));
+  EXPECT_FALSE(FindStandardSeries("EE24"));
+  EXPECT_FALSE(FindStandardSeries(""));
 }
 
 }  // namespace

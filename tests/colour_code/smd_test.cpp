@@ -49,9 +49,15 @@ TEST(SmdEia96, NumbersAreTheE96ValuesOfTheStandard) {
   for (int number = 1; number <= 96; ++number) {
     EXPECT_EQ(colour_code::Eia96Value(number), E96[number - 1]) << number;
   }
-  EXPECT_EQ(colour_code::Eia96Value(0), 0);
-  EXPECT_EQ(colour_code::Eia96Value(97), 0);
-  EXPECT_EQ(colour_code::Eia96Value(-1), 0);
+  EXPECT_FALSE(colour_code::Eia96Value(0));
+  EXPECT_FALSE(colour_code::Eia96Value(97));
+  EXPECT_FALSE(colour_code::Eia96Value(-1));
+  EXPECT_EQ(colour_code::Eia96Number(475), 66);
+  EXPECT_FALSE(colour_code::Eia96Number(476));
+  EXPECT_EQ(colour_code::Eia96Letter(-3), 'Z');
+  EXPECT_EQ(colour_code::Eia96Letter(5), 'F');
+  EXPECT_FALSE(colour_code::Eia96Letter(6));
+  EXPECT_FALSE(colour_code::Eia96Letter(-4));
 }
 
 struct Expected {

@@ -145,7 +145,7 @@ TEST(Messages, UnknownWordsAndValues) {
             "\"4.7k\" is a value, not a colour or a marking");
   EXPECT_EQ(PrintedFaultMessage("97C", {PrintedFault::NoMeaning, Text("unexpected \"C\"")}).View(),
             "\"97C\" is neither a colour nor an SMD marking; as a value: unexpected \"C\"");
-  const StandardSeries& e24 = *FindStandardSeries("E24");
+  const StandardSeries e24 = *FindStandardSeries("E24");
   EXPECT_EQ(StandardValueLine(e24, *Resistance::Of("47", 2)).View(),
             "E24: 4.7 k ohm is a standard value");
   EXPECT_EQ(NeighbourLine(e24, true, *Resistance::Of("51", 2)).View(), "E24 above: 5.1 k ohm");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,8 +20,8 @@ struct StandardSeries {
 // E3, E6, E12, E24, E48, E96, E192, in that order.
 std::span<const StandardSeries> AllStandardSeries();
 
-// The series named `name` ("E24", "e24"); null for any other name.
-const StandardSeries* FindStandardSeries(std::string_view name);
+// The series named `name` ("E24", "e24"); none for any other name.
+std::optional<StandardSeries> FindStandardSeries(std::string_view name);
 
 // Whether the significant digits of `value` are a value of the series;
 // zero is in none.
@@ -37,6 +38,15 @@ struct SeriesChoice {
   constexpr std::span<const StandardSeries* const> All() const { return {series, count}; }
 };
 SeriesChoice SeriesForTolerance(Hundredths tolerance);
+
+// The tolerance each series is made at, widest first: E6 20%, E12 10%,
+// E24 5%, E48 2%, E96 1%, E192 0.5% (and every finer one). E3 is made at
+// 20% and more, as E6 is, whose values it holds.
+struct SeriesMadeAt {
+  std::string_view series;
+  Hundredths tolerance;
+};
+std::span<const SeriesMadeAt> SeriesTolerances();
 
 // The one question of the warning, the misreadings and the details:
 // whether `value` is in a series made at `tolerance` (SeriesForTolerance).

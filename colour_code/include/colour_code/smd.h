@@ -28,7 +28,7 @@ struct MarkingReading {
   std::size_t figureCount = 0;
   int exponent = 0;                     // the value is figures x 10^exponent ohm
   std::optional<Hundredths> tolerance;  // EIA-96: 1%; the others do not say
-  char letter = 0;                      // EIA-96: the multiplier letter as printed, upper case
+  std::optional<char> letter;           // EIA-96: the multiplier letter as printed, upper case
 
   constexpr std::string_view Figures() const { return {figures, figureCount}; }
   Resistance Value() const;
@@ -60,15 +60,18 @@ struct Markings {
 };
 Markings MarkingsOf(const Resistance& value);
 
-// The E96 value of an EIA-96 number (1 to 96): 100 for 1, 976 for 96; 0
-// for any other number.
-int Eia96Value(int number);
-// The EIA-96 number of an E96 value (100 to 976): 1 for 100; 0 for a
-// value that is none.
-int Eia96Number(int figures);
+// The E96 value of an EIA-96 number (1 to 96): 100 for 1, 976 for 96;
+// none for any other number.
+std::optional<int> Eia96Value(int number);
+// The EIA-96 number of an E96 value (100 to 976): 1 for 100; none for a
+// value that is no E96 value.
+std::optional<int> Eia96Number(int figures);
 // The multiplier letter written for 10^exponent, -3 to 5: Z Y X A B C D E
-// F; 0 for any other exponent. (Markings may also print R, S and H for Y,
-// X and B; ReadMarking reads them.)
-char Eia96Letter(int exponent);
+// F; none for any other exponent. (Markings may also print R, S and H for
+// Y, X and B; ReadMarking reads them.)
+std::optional<char> Eia96Letter(int exponent);
+// Every multiplier letter ReadMarking reads, smallest multiplier first:
+// "ZYRXSABHCDEF".
+std::string_view Eia96LettersRead();
 
 }  // namespace colour_code
