@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "colour_code/colours.h"
+#include "colour_code/series.h"
+#include "colour_code/smd.h"
 #include "colour_code/text.h"
+#include "colour_code/typed.h"
 #include "colour_code/wording.h"
 
 namespace {
@@ -40,19 +43,26 @@ constexpr std::string_view kAfterTable =
     "A single word that is no colour is read as the marking of a surface-mount\n"
     "resistor: three digits (472: 47 x 10^2 ohm), four digits (4701: 470 x 10^1\n"
     "ohm), R for the point (4R7, R47, 0R), or EIA-96 (01C: the number 01 to 96\n"
-    "of an E96 value, then a multiplier letter Z Y R X S A B H C D E F; 1%).\n"
+    "of an E96 value, then a multiplier letter ";
+// The EIA-96 letters, then:
+constexpr std::string_view kAfterEiaLetters =
+    "; 1%).\n"
     "A marking that reads two ways (10R) prints both readings, each named.\n"
     "Plain digits are also a value: bands 472 says so, and --value 472 gives it.\n"
     "\n"
     "--details adds the range that the tolerance allows, the IEC 60063 series\n"
-    "(E3 E6 E12 E24 E48 E96 E192) that hold the figures, a warning with the\n"
+    "(";
+// The series, then:
+constexpr std::string_view kAfterSeriesNames =
+    ") that hold the figures, a warning with the\n"
     "nearest standard values when the figures are in no series made at the\n"
-    "tolerance or wider (20% E6, 10% E12, 5% E24, 2% E48 or E24, 1% E96 or E24,\n"
-    "finer E192, E96 or E24), the likely misreadings (one digit band swapped\n"
-    "for a colour commonly taken for it, at most three, nearest first); and,\n"
-    "when the colours read otherwise from the other end, that reading. On a\n"
-    "marking it adds what kind of marking it is, the range of an EIA-96\n"
-    "marking (1%) and the series.\n"
+    "tolerance or wider, the likely misreadings (one digit band swapped for a\n"
+    "colour commonly taken for it, at most three, nearest first); and, when\n"
+    "the colours read otherwise from the other end, that reading. On a marking\n"
+    "it adds what kind of marking it is, the range of an EIA-96 marking (1%)\n"
+    "and the series. The series made at each tolerance:\n";
+// The series of each tolerance, then:
+constexpr std::string_view kAfterSeriesMade =
     "\n"
     "With --value, prints the colours of the four-band and of the five-band code\n"
     "that show the value exactly, one line each, or why a code cannot show it,\n"
@@ -61,9 +71,9 @@ constexpr std::string_view kAfterTable =
     "value is too small for that; 0 is the zero-ohm band.\n"
     "Values: 4700, 4.7k, 4k7, 0.22, R22, 1M, 2.2G, with an optional \"ohm\" or\n"
     "ohm sign (U+2126 or U+03A9); a decimal comma is refused: write 4.7k or 4k7.\n"
-    "A tolerance may follow (\"4.7k 5%\") or end an RKM code (4K7J: J 5%, F 1%,\n"
-    "G 2%, K 10%, M 20%, D 0.5%, C 0.25%, B 0.1%, W 0.05%, P 0.02%, L 0.01%).\n"
-    "--tolerance PERCENT adds the tolerance band:\n";
+    "A tolerance may follow (\"4.7k 5%\") or end an RKM code as its letter (4K7J):\n";
+// The letters, then:
+constexpr std::string_view kAfterLetters = "--tolerance PERCENT adds the tolerance band:\n";
 
 constexpr std::string_view kAfterTolerances =
     "--coefficient PPM (in ppm/K, with --tolerance) adds a six-band code with\n"
@@ -119,18 +129,19 @@ constexpr std::string_view kTableIndent = "               ";
 class Wrapped {
  public:
   Wrapped(Output& out, std::span<const std::string_view> labels,
-          std::string_view continuation = kTableIndent)
-      : out_(out), labels_(labels), continuation_(continuation) {
+          std::string_view continuation = kTableIndent, char separator = ',')
+      : out_(out), labels_(labels), continuation_(continuation), separator_(separator) {
     StartLine();
   }
   void Add(std::string_view item) {
     const std::size_t separator = first_ ? 0 : 2;
     if (!first_ && line_.Size() + separator + item.size() + 1 > kWidth) {
-      line_ += ',';
+      line_ += separator_;
       out_.Line(line_.View());
       StartLine();
     } else if (!first_) {
-      line_ += ", ";
+      line_ += separator_;
+      line_ += ' ';
     }
     line_ += item;
     first_ = false;
@@ -149,23 +160,18 @@ class Wrapped {
   Output& out_;
   std::span<const std::string_view> labels_;
   std::string_view continuation_;
+  char separator_;
   std::size_t next_ = 0;
   Text line_;
   bool first_ = true;
 };
 
-// "x0.001", "x1", "x100", "x1k", "x10M", "x1G".
-Text MultiplierText(int exponent) {
-  Text text("x");
-  if (exponent < 0) {
-    text += "0.";
-    for (int i = exponent + 1; i < 0; ++i) text += '0';
-    return text += '1';
-  }
-  const char* const units[] = {"", "k", "M", "G"};
-  text += '1';
-  for (int i = 0; i < exponent % 3; ++i) text += '0';
-  return text += units[exponent / 3];
+// "x0.001", "x1", "x100", "x1k", "x10M", "x1G": the library's meaning of
+// the multiplier with a plain x for its sign.
+Text MultiplierText(Colour colour) {
+  const Text meaning = colour_code::RoleMeaning(colour, Role::Multiplier);
+  constexpr std::string_view Times = "\xC3\x97";  // ×
+  return Text("x") + meaning.View().substr(Times.size());
 }
 
 void WriteRole(Output& out, Role role, std::span<const std::string_view> labels,
@@ -177,7 +183,7 @@ void WriteRole(Output& out, Role role, std::span<const std::string_view> labels,
     item += ' ';
     switch (role) {
       case Role::Digit: item.AppendNumber(*info.digit); break;
-      case Role::Multiplier: item += MultiplierText(*info.multiplierExponent); break;
+      case Role::Multiplier: item += MultiplierText(colour); break;
       case Role::Tolerance: item += colour_code::ToleranceText(*info.tolerance); break;
       case Role::Coefficient: item.AppendNumber(*info.ppmPerKelvin); break;
     }
@@ -227,12 +233,67 @@ void WriteChoices(Output& out, const Text& choices) {
   line.End();
 }
 
+// "ZYRX..." as "Z Y R X ...".
+void WriteSpaced(Output& out, std::string_view letters) {
+  Text text;
+  for (const char letter : letters) {
+    if (!text.Empty()) text += ' ';
+    text += letter;
+  }
+  out.Write(text.View());
+}
+
+void WriteSeriesNames(Output& out) {
+  Text names;
+  for (const colour_code::StandardSeries& series : colour_code::AllStandardSeries()) {
+    if (!names.Empty()) names += ' ';
+    names += series.name;
+  }
+  out.Write(names.View());
+}
+
+// "20% E6; 10% E12; ...; 0.5% and finer E192, E96 or E24".
+void WriteSeriesMade(Output& out) {
+  constexpr std::string_view indent[] = {"  "};
+  Wrapped line(out, indent, "  ", ';');
+  const std::span<const colour_code::SeriesMadeAt> all = colour_code::SeriesTolerances();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Text item = colour_code::ToleranceText(all[i].tolerance);
+    item += i + 1 == all.size() ? " and finer " : " ";
+    item += colour_code::SeriesNames(colour_code::SeriesForTolerance(all[i].tolerance));
+    line.Add(item.View());
+  }
+  line.End();
+}
+
+// "L 0.01%, P 0.02%, ...".
+void WriteToleranceLetters(Output& out) {
+  constexpr std::string_view indent[] = {"  "};
+  Wrapped line(out, indent, "  ");
+  for (const colour_code::ToleranceLetter& letter : colour_code::ToleranceLetters()) {
+    Text item;
+    item += letter.letter;
+    item += ' ';
+    item += colour_code::ToleranceText(letter.tolerance);
+    line.Add(item.View());
+  }
+  line.End();
+}
+
 }  // namespace
 
 void WriteHelp(Output& out) {
   out.Write(kUsage);
   WriteColourTable(out);
   out.Write(kAfterTable);
+  WriteSpaced(out, colour_code::Eia96LettersRead());
+  out.Write(kAfterEiaLetters);
+  WriteSeriesNames(out);
+  out.Write(kAfterSeriesNames);
+  WriteSeriesMade(out);
+  out.Write(kAfterSeriesMade);
+  WriteToleranceLetters(out);
+  out.Write(kAfterLetters);
   WriteChoices(out, colour_code::ToleranceChoices());
   out.Write(kAfterTolerances);
   WriteChoices(out, colour_code::CoefficientChoices());

@@ -126,15 +126,14 @@ PrintedOutcome ReadPrinted(std::string_view word) {
   return PrintedFault{PrintedFault::NoNumber, {}};
 }
 
-std::optional<Hundredths> ToleranceOfLetter(char letter) {
-  struct Letter {
-    char letter;
-    Hundredths tolerance;
-  };
-  static constexpr Letter kLetters[] = {{'L', 1},   {'P', 2},    {'W', 5},   {'B', 10},
+constexpr ToleranceLetter kLetters[] = {{'L', 1},   {'P', 2},    {'W', 5},   {'B', 10},
                                         {'C', 25},  {'D', 50},   {'F', 100}, {'G', 200},
                                         {'J', 500}, {'K', 1000}, {'M', 2000}};
-  for (const Letter& known : kLetters) {
+
+std::span<const ToleranceLetter> ToleranceLetters() { return kLetters; }
+
+std::optional<Hundredths> ToleranceOfLetter(char letter) {
+  for (const ToleranceLetter& known : kLetters) {
     if (known.letter == letter) return known.tolerance;
   }
   return std::nullopt;

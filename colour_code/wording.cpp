@@ -72,13 +72,8 @@ Text RangeText(std::string_view figures, int exponent, Hundredths tolerance) {
 
 // "E24, the series of a 5% tolerance:": the series made at the tolerance.
 Text SeriesOfTolerance(Hundredths tolerance) {
-  const SeriesChoice made = SeriesForTolerance(tolerance);
-  Text names;
-  for (std::size_t i = 0; i < made.count; ++i) {
-    if (i != 0) names += i + 1 == made.count ? " or " : ", ";
-    names += made.series[i]->name;
-  }
-  return names + ", the series of a " + ToleranceText(tolerance) + " tolerance:";
+  return SeriesNames(SeriesForTolerance(tolerance)) + ", the series of a " +
+         ToleranceText(tolerance) + " tolerance:";
 }
 
 // "4.3 k ohm and 4.7 k ohm": the standard values made at the tolerance on
@@ -182,6 +177,15 @@ std::optional<Text> RangeLine(const Reading& reading) {
 std::optional<Text> RangeLine(const MarkingReading& reading) {
   if (!reading.tolerance || reading.figureCount == 0) return std::nullopt;
   return RangeText(reading.Figures(), reading.exponent, *reading.tolerance);
+}
+
+Text SeriesNames(const SeriesChoice& choice) {
+  Text names;
+  for (std::size_t i = 0; i < choice.count; ++i) {
+    if (i != 0) names += i + 1 == choice.count ? " or " : ", ";
+    names += choice.series[i]->name;
+  }
+  return names;
 }
 
 Text SeriesLine(const Resistance& value) {

@@ -32,7 +32,15 @@ TEST(Help, FitsEightyColumnsAndListsEveryColourInItsRoles) {
         "  letter codes BK black, BN brown, RD red, OG orange, YE yellow, GN green,\n"
         "               BU blue, VT violet, GY grey, WH white, SR silver, GD gold,\n"
         "               PK pink\n",
-        "older charts give 0.05%"}) {
+        "older charts give 0.05%",
+        // The tables of markings, series and letters, written out from
+        // EIA-96, IEC 60063 and IEC 60062.
+        "then a multiplier letter Z Y R X S A B H C D E F; 1%).\n",
+        "\n(E3 E6 E12 E24 E48 E96 E192) that hold the figures",
+        "  20% E6; 10% E12; 5% E24; 2% E48 or E24; 1% E96 or E24;\n"
+        "  0.5% and finer E192, E96 or E24\n",
+        "  L 0.01%, P 0.02%, W 0.05%, B 0.1%, C 0.25%, D 0.5%, F 1%, G 2%, J 5%, K 10%,\n"
+        "  M 20%\n"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part << "\nin\n" << help.out;
   }
 }

@@ -71,9 +71,16 @@ struct PrintedFault {
 using PrintedOutcome = Outcome<PrintedWord, PrintedFault>;
 PrintedOutcome ReadPrinted(std::string_view word);
 
-// The tolerance letters of IEC 60062's RKM code, as ending "4K7J": F 1%,
-// G 2%, J 5%, K 10%, M 20%, D 0.5%, C 0.25%, B 0.1%, W 0.05%, P 0.02%,
-// L 0.01%. None for any other letter; upper case only.
+// The tolerance letters of IEC 60062's RKM code, as ending "4K7J",
+// narrowest first: L 0.01%, P 0.02%, W 0.05%, B 0.1%, C 0.25%, D 0.5%,
+// F 1%, G 2%, J 5%, K 10%, M 20%.
+struct ToleranceLetter {
+  char letter;
+  Hundredths tolerance;
+};
+std::span<const ToleranceLetter> ToleranceLetters();
+// The tolerance of a letter of ToleranceLetters(); none for any other
+// letter; upper case only.
 std::optional<Hundredths> ToleranceOfLetter(char letter);
 
 // The tolerance band shown by a typed tolerance: "5%", "5", "±5%",

@@ -52,6 +52,8 @@ Text OtherEndFaultLine(const Reading& otherEnd);
 // "Range: 4.465 k ohm to 4.935 k ohm": the value minus and plus its
 // tolerance, in the unit of the value; none for zero-ohm.
 std::optional<Text> RangeLine(const Reading& reading);
+// "E192, E96 or E24": the series of a choice, in its order.
+Text SeriesNames(const SeriesChoice& choice);
 // "Series: E3 E6 E12 E24", or "Series: none".
 Text SeriesLine(const Resistance& value);
 // "Not in E24, the series of a 5% tolerance: the nearest standard values are
