@@ -1,7 +1,8 @@
-// Keeps the page's files for use offline. The cache is named after the
-// files (written in at build time), so a new page replaces the old cache.
+// Keeps the page's files for use offline: every file of the page's folder,
+// and the cache named after them, both written in at build time, so a new
+// page replaces the old cache.
 const CACHE = 'resistor-colour-code-@PAGE_VERSION@';
-const FILES = ['./', 'index.html', 'manifest.webmanifest', 'icon.svg', 'colour_code.wasm'];
+const FILES = [@PAGE_FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
