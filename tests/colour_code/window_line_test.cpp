@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "colour_code/band_colour_bridge.h"
 #include "colour_code/code.h"
 #include "colour_code/wording.h"
 #include "float_control.h"
 #include "readings.h"
-#include "window_colours.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using colour_code::Colour;
 std::string LibraryLine(std::initializer_list<BandColour> colours) {
   Colour code[colour_code::MaxBands];
   std::size_t count = 0;
-  for (const BandColour colour : colours) code[count++] = ToCodeColour(colour);
+  for (const BandColour colour : colours) code[count++] = colour_code::ToCodeColour(colour);
   const colour_code::ReadOutcome reading = colour_code::ReadCode({code, count});
   if (!reading)
     return "fault: " + std::string(colour_code::ReadFaultMessage(reading.Error()).View());
