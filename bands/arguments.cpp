@@ -1,18 +1,14 @@
 #include "arguments.h"
 
+#include "colour_code/ascii.h"
 #include "colour_code/typed.h"
 
 namespace {
 
+namespace ascii = colour_code::ascii;
 using colour_code::Text;
 
 bool IsWhen(std::string_view word) { return word == "never" || word == "always" || word == "auto"; }
-
-// `text` from `position` on.
-std::string_view After(std::string_view text, std::size_t position) {
-  text.remove_prefix(position);
-  return text;
-}
 
 // The options that take a value, with an example for a message.
 struct ValueOption {
@@ -38,7 +34,7 @@ std::size_t JoinValueWords(std::span<const std::string_view> arguments, std::siz
   constexpr std::size_t LongestJoin = 4 * colour_code::LongestTypedText;
   static_assert(LongestJoin < Text::Capacity);
   std::size_t end = last;
-  while (end + 1 < arguments.size() && !arguments[end + 1].starts_with("--") &&
+  while (end + 1 < arguments.size() && !ascii::StartsWith(arguments[end + 1], "--") &&
          request.ValueText().size() + 1 + arguments[end + 1].size() <= LongestJoin) {
     Text joined(request.ValueText());
     joined += ' ';
@@ -86,8 +82,8 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
       }
       continue;
     }
-    if (argument.starts_with("--color=") || argument.starts_with("--colour=")) {
-      request.color = After(argument, argument.find('=') + 1);
+    if (ascii::StartsWith(argument, "--color=") || ascii::StartsWith(argument, "--colour=")) {
+      request.color = ascii::From(argument, argument.find('=') + 1);
       if (!IsWhen(*request.color)) {
         colour_code::AppendQuoted(parse.error, argument);
         parse.error += ": choose --color=never, --color=always or --color=auto";
@@ -119,7 +115,7 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
       return parse;
     }
     if (equals != std::string_view::npos) {
-      target = After(argument, equals + 1);
+      target = ascii::From(argument, equals + 1);
     } else if (i + 1 < arguments.size()) {
       target = arguments[++i];
     } else {

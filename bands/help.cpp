@@ -169,9 +169,11 @@ class Wrapped {
 // "x0.001", "x1", "x100", "x1k", "x10M", "x1G": the library's meaning of
 // the multiplier with a plain x for its sign.
 Text MultiplierText(Colour colour) {
-  const Text meaning = colour_code::RoleMeaning(colour, Role::Multiplier);
   constexpr std::string_view Times = "\xC3\x97";  // ×
-  return Text("x") + meaning.View().substr(Times.size());
+  const Text meaning = colour_code::RoleMeaning(colour, Role::Multiplier);
+  std::string_view figures = meaning.View();
+  figures.remove_prefix(Times.size());  // substr would bring the C++ runtime's exceptions
+  return Text("x") + figures;
 }
 
 void WriteRole(Output& out, Role role, std::span<const std::string_view> labels,

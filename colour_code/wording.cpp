@@ -1,5 +1,7 @@
 #include "colour_code/wording.h"
 
+#include "colour_code/value_text.h"
+
 #include "colour_code/ascii.h"
 
 namespace colour_code {
@@ -324,7 +326,8 @@ Text ReadAsMarkingNote(std::string_view word, const TypedMeaning& value) {
 Text PrintedFaultMessage(std::string_view word, const PrintedFault& fault) {
   Text text;
   AppendQuoted(text, word);
-  if (fault.kind == PrintedFault::ValueOnly) return text += " is a value, not a colour or a marking";
+  if (fault.kind == PrintedFault::ValueOnly)
+    return text += " is a value, not a colour or a marking";
   text += " is neither a colour nor an SMD marking; as a value: ";
   return text += fault.valueError;
 }

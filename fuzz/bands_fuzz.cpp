@@ -22,6 +22,7 @@
 
 #include "colour_code/resistance.h"
 #include "colour_code/typed.h"
+#include "colour_code/value_parser.h"
 #include "command_line.h"
 #include "output.h"
 

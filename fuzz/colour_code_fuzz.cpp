@@ -25,6 +25,7 @@
 #include "colour_code/details.h"
 #include "colour_code/smd.h"
 #include "colour_code/typed.h"
+#include "colour_code/value_text.h"
 #include "colour_code/wording.h"
 
 namespace {

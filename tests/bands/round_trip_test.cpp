@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "colour_code/resistance.h"
+#include "colour_code/value_parser.h"
 #include "run_bands.h"
 
 namespace {

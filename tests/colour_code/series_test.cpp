@@ -8,6 +8,7 @@
 #include <string>
 
 #include "colour_code/series.h"
+#include "colour_code/value_text.h"
 #include "colour_code/wording.h"
 
 namespace {

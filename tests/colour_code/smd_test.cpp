@@ -8,6 +8,7 @@
 
 #include "colour_code/resistance.h"
 #include "colour_code/smd.h"
+#include "colour_code/value_text.h"
 #include "colour_code/wording.h"
 
 namespace colour_code {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour_code/typed.h"
+#include "colour_code/value_text.h"
 #include "colour_code/wording.h"
 #include "typed_words.h"
 

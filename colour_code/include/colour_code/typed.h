@@ -17,6 +17,7 @@
 #include "colour_code/resistance.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
+#include "colour_code/value_parser.h"
 
 namespace colour_code {
 
