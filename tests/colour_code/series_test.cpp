@@ -101,11 +101,11 @@ TEST(StandardValues, MadeAtATolerance) {
     Hundredths tolerance;
     bool made;
   } cases[] = {
-      {Value("47", 2), 2000, true},   {Value("22", 0), 2000, true},   {Value("27", 0), 2000, false},
-      {Value("27", 0), 1000, true},   {Value("91", 0), 1000, false},  {Value("91", 0), 500, true},
-      {Value("475", 1), 500, false},  {Value("475", 1), 200, false},  {Value("464", 0), 200, true},
-      {Value("475", 1), 100, true},   {Value("91", 0), 100, true},    {Value("92", 0), 100, false},
-      {Value("92", 0), 50, true},     {Value("919", 0), 1, false},    {Value("56", 1), 10, true},
+      {Value("47", 2), 2000, true},   {Value("22", 0), 2000, true},  {Value("27", 0), 2000, false},
+      {Value("27", 0), 1000, true},   {Value("91", 0), 1000, false}, {Value("91", 0), 500, true},
+      {Value("475", 1), 500, false},  {Value("475", 1), 200, false}, {Value("464", 0), 200, true},
+      {Value("475", 1), 100, true},   {Value("91", 0), 100, true},   {Value("92", 0), 100, false},
+      {Value("92", 0), 50, true},     {Value("919", 0), 1, false},   {Value("56", 1), 10, true},
       {Value("4701", 0), 100, false}, {Value("", 0), 500, true},  // zero needs no series
   };
   for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace colour_code;
+using C = Colour;
 
 TEST(TypedReading, EveryWordOfTheSharedTableReadsAsEveryFrontEndShowsIt) {
   for (const typed_words::TypedWord& row : typed_words::Words) {
@@ -132,6 +133,76 @@ TEST(PrintedWord, MarkingsFirstThenTheValueBesideThem) {
     EXPECT_EQ(printed.Error().kind, c.kind);
     EXPECT_EQ(printed.Error().valueError.Empty(), c.kind != PrintedFault::NoMeaning);
   }
+}
+
+TEST(TypedTolerance, TolerancesAsPeopleWriteThem) {
+  const struct {
+    const char* text;
+    std::optional<Colour> colour;
+  } cases[] = {
+      {"5%", C::Gold},
+      {"5", C::Gold},
+      {" 5 % ", C::Gold},
+      {"\xC2\xB1"
+       "5%",
+       C::Gold},
+      {"+/-5%", C::Gold},
+      {"5.0%", C::Gold},
+      {"5.00", C::Gold},
+      {"20%", C::None},
+      {"none", C::None},
+      {"10%", C::Silver},
+      {"0.5%", C::Green},
+      {".5%", C::Green},
+      {"0.25%", C::Blue},
+      {"0.1%", C::Violet},
+      {"0.05%", C::Orange},
+      {"0.02%", C::Yellow},
+      {"0.01%", C::Grey},
+      {"1%", C::Brown},
+      {"2%", C::Red},
+      {"3%", std::nullopt},
+      {"0.255%", std::nullopt},
+      {"-5%", std::nullopt},
+      {"%", std::nullopt},
+      {"", std::nullopt},
+      {"5%%", std::nullopt},
+      {"1000%", std::nullopt},
+      {"gold", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ToleranceFromText(c.text), c.colour);
+  }
+  EXPECT_EQ(ToleranceChoices().View(),
+            "0.01%, 0.02%, 0.05%, 0.1%, 0.25%, 0.5%, 1%, 2%, 5%, 10%, 20%");
+}
+
+TEST(TypedTolerance, CoefficientsAsPeopleWriteThem) {
+  const struct {
+    const char* text;
+    std::optional<Colour> colour;
+  } cases[] = {
+      {"50", C::Red},
+      {"50ppm", C::Red},
+      {"50 ppm/K", C::Red},
+      {"50 PPM/k", C::Red},
+      {"50ppm/\xC2\xB0"
+       "C",
+       C::Red},
+      {"250", C::Black},
+      {"1", C::Grey},
+      {"15", C::Orange},
+      {"30", std::nullopt},
+      {"ppm", std::nullopt},
+      {"50 ohm", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CoefficientFromText(c.text), c.colour);
+  }
+  EXPECT_EQ(CoefficientChoices().View(), "1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K");
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The lines of SMD markings: what a marking reads as, what kind of marking
 // it is, and the markings of a value.
+#include "colour_code/marking_wording.h"
+
 #include <cstddef>
 #include <string_view>
 
 #include "colour_code/ascii.h"
+#include "colour_code/colour_wording.h"
+#include "colour_code/detail_wording.h"
 #include "colour_code/resistance.h"
 #include "colour_code/smd.h"
 #include "colour_code/text.h"
 #include "colour_code/value_text.h"
-#include "colour_code/wording.h"
 
 namespace colour_code {
 
