@@ -15,8 +15,8 @@ std::int32_t ColourOf(const std::optional<Rgb>& rgb) {
   return rgb ? MakeColor(rgb->red, rgb->green, rgb->blue) : ColorSystem;
 }
 
-void AddOption(HWND dialog, const WindowRow& row) {
-  const BandColourInfo& colour = ColourInfo(row.colour);
+void AddOption(HWND dialog, const ControlRow& row) {
+  const BandColourInfo& colour = ColourInfo(OptionRowColour(row));
   AddDialogControl(dialog, ControlKind::OptionButton, row.identifier, colour.buttonText, row.x,
                    row.y, row.width, row.height, row.style, 0);
   if (colour.background) {
@@ -25,33 +25,24 @@ void AddOption(HWND dialog, const WindowRow& row) {
   }
 }
 
-void WalkRow(HWND dialog, const WindowRow& row) {
-  switch (row.row) {
-    case RowKind::Control:
-      AddDialogControl(dialog, row.kind, row.identifier, row.text, row.x, row.y, row.width,
-                       row.height, row.style, 0);
-      break;
-    case RowKind::Option: AddOption(dialog, row); break;
-    case RowKind::Picture:
-      AddDialogControl(dialog, ControlKind::Image, row.identifier, ResourceName(row.resourceNumber),
-                       row.x, row.y, row.width, row.height, row.style, 0);
-      break;
-    case RowKind::CheckStep:
-      CheckOptionInRange(dialog, row.rangeFirst, row.rangeLast, row.identifier);
-      break;
-    case RowKind::MessageStep:
-      SendWindowMessage(dialog, row.message, row.wParam, row.lParam);
-      break;
+// The band windows' own rows: options and the picture.
+void AddOwnRow(HWND dialog, const ControlRow& row) {
+  if (IsOptionRow(row)) {
+    AddOption(dialog, row);
+  } else {
+    AddDialogControl(dialog, ControlKind::Image, row.identifier, ResourceName(row.first), row.x,
+                     row.y, row.width, row.height, row.style, 0);
   }
 }
 
 }  // namespace
 
-HWND BuildWindow(HWND parent, const DialogProperties& properties, std::span<const WindowRow> rows) {
+HWND BuildWindow(HWND parent, const DialogProperties& properties,
+                 std::span<const ControlRow> rows) {
   HWND dialog = CreateDialogWindow(UnitsDialog, parent, properties.caption, properties.x,
                                    properties.y, properties.width, properties.height,
                                    properties.style, properties.extendedStyle);
-  for (const WindowRow& row : rows) WalkRow(dialog, row);
+  BuildRows(dialog, rows, &AddOwnRow);
   return dialog;
 }
 

@@ -23,7 +23,7 @@ constexpr DialogProperties FiveBandDialog = {
 // where they happen. The tolerance identifiers do not follow the display
 // order and 171 names no control; the reading scans 170 to 175. Options are
 // painted in their colours, but for Grey and None, which have none.
-constexpr WindowRow FiveBandWindow[] = {
+constexpr ControlRow FiveBandWindow[] = {
     //       kind / id   text or colour      x    y   w    h   style
     Control(Frame, 110, "First band"_text,   5,   5, 55, 120, DefaultStyle),
     Option(120, Black,                      10,  20, 45,  10, FirstOptionStyle),
@@ -91,7 +91,7 @@ constexpr WindowRow FiveBandWindow[] = {
     Control(Label, 191, "For more information visit:"_text, 230, 85, 120, 10, DefaultStyle),
     Control(Label, 192, MoreInformation,   230,  95, 120, 10, DefaultStyle),
     Control(PushButton, IDOK, "&Ok"_text,  245, 115, 50,  20, DefaultStyle),
-    SendToDialog(DM_SETDEFID, IDOK, 0),
+    DefaultButton(IDOK),
     Control(PushButton, IDCANCEL, "&Cancel"_text, 305, 115, 50, 20, DefaultStyle),
 };
 // clang-format on

@@ -25,7 +25,7 @@ constexpr DialogProperties FourBandDialog = {
 // run of the first group reaches up to the second band's first option.
 // Options are painted in their colours, but for Grey and None, which have
 // none.
-constexpr WindowRow FourBandWindow[] = {
+constexpr ControlRow FourBandWindow[] = {
     //       kind / id   text or colour      x    y   w    h   style
     Control(Frame, 110, "First band"_text,   5,   5, 55, 123, DefaultStyle),
     Option(120, Black,                      10,  20, 45,  10, FirstOptionStyle),
@@ -38,7 +38,7 @@ constexpr WindowRow FourBandWindow[] = {
     Option(127, Violet,                     10,  90, 45,  10, DefaultStyle),
     Option(128, Grey,                       10, 100, 45,  10, DefaultStyle),
     Control(PushButton, IDOK, "&Ok"_text,  190, 105, 50,  20, DefaultStyle),
-    SendToDialog(DM_SETDEFID, IDOK, 0),
+    DefaultButton(IDOK),
     Control(PushButton, IDCANCEL, "&Cancel"_text, 250, 105, 50, 20, DefaultStyle),
     Option(129, White,                      10, 110, 45,  10, DefaultStyle),
     CheckOption(121, FirstDigit, FirstDigitLast),

@@ -13,6 +13,7 @@
 #include "colour_code/ascii.h"
 #include "colour_code/colours.h"
 #include "colour_code/wording.h"
+#include "control_table.h"
 #include "panel/panel.h"
 #include "resistor_drawing.h"
 #include "toolkit.h"
@@ -27,31 +28,12 @@ using enum panel::Slot;
 
 // ---- The table --------------------------------------------------------------
 
-enum class RowKind : std::uint8_t {
-  Control,    // a classic control: frame, label or push button
-  Changing,   // a control whose content changes: edit box, drawing, text line
-  BandGroup,  // a frame and under it one painted option per colour its
-              // role offers, 10 units apart
-  LimitStep,  // the most characters the user may type or paste into an edit box
-};
+// The table's rows are the toolkit's (control_table.h); the window's own
+// are the controls whose content changes (edit box, drawing, text line,
+// their text in UTF-8) and the band groups (a frame and under it one
+// painted option per colour its role offers, 10 units apart; the tag is
+// the group's slot).
 
-// Small fields, ordered to leave no padding: the table is most of the
-// program's constant data.
-struct Row {
-  ControlKind kind = Frame;
-  RowKind row = RowKind::Control;
-  std::uint8_t slot = 0;  // BandGroup rows
-  std::int16_t identifier = 0;
-  std::int16_t x = 0, y = 0, width = 0, height = 0;  // dialog units
-  std::int16_t characterLimit = 0;                   // LimitStep rows
-  DWORD style = 0;
-  DWORD extendedStyle = 0;
-  ByteView text = {};  // a literal ("&Bands"_text); UTF-8 for Changing rows
-};
-
-constexpr DWORD DefaultStyle = 0;
-// The first option of a group starts the group for the dialog manager.
-constexpr DWORD FirstOptionStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_LEFT;
 // A control that ends the option group before it and takes the tab key.
 constexpr DWORD GroupTabStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP;
 constexpr DWORD ValueBoxStyle = GroupTabStyle | ES_AUTOHSCROLL;
@@ -62,34 +44,16 @@ constexpr DWORD LabelStartingGroup = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 constexpr DWORD PictureStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_OWNERDRAW;
 constexpr DWORD LineStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX;
 
-constexpr std::int16_t Small(int value) { return static_cast<std::int16_t>(value); }
-
 // clang-format off
-constexpr Row Control(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
-                      int height, DWORD style) {
-  return {.kind = kind, .row = RowKind::Control, .identifier = Small(identifier), .x = Small(x),
-          .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
-          .text = text};
+constexpr ControlRow Changing(ControlKind kind, int identifier, ByteView text, int x, int y,
+                              int width, int height, DWORD style, DWORD extendedStyle) {
+  return OwnRow(kind, 0, identifier, text, x, y, width, height, style, extendedStyle);
 }
 
-constexpr Row Changing(ControlKind kind, int identifier, ByteView text, int x, int y, int width,
-                       int height, DWORD style, DWORD extendedStyle) {
-  return {.kind = kind, .row = RowKind::Changing, .identifier = Small(identifier), .x = Small(x),
-          .y = Small(y), .width = Small(width), .height = Small(height), .style = style,
-          .extendedStyle = extendedStyle, .text = text};
+constexpr ControlRow BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y,
+                                  int width) {
+  return OwnRow(Frame, static_cast<std::uint8_t>(slot), frame, text, x, y, width, 0, DefaultStyle);
 }
-
-constexpr Row BandGroupRow(std::size_t slot, int frame, ByteView text, int x, int y, int width) {
-  return {.kind = Frame, .row = RowKind::BandGroup, .slot = static_cast<std::uint8_t>(slot),
-          .identifier = Small(frame), .x = Small(x), .y = Small(y), .width = Small(width),
-          .text = text};
-}
-
-constexpr Row LimitText(int identifier, int characters) {
-  return {.row = RowKind::LimitStep, .identifier = Small(identifier),
-          .characterLimit = Small(characters)};
-}
-
 // clang-format on
 
 // Each band group offers the colours of its role, in the library's order
@@ -115,7 +79,7 @@ constexpr int ValueBoxLimit = colour_code::LongestTypedText;
 constexpr int DialogWidth = 402, DialogHeight = 446;
 
 // clang-format off
-constexpr Row ResistorWindow[] = {
+constexpr ControlRow ResistorWindow[] = {
     //      kind / id                text or colour              x    y    w    h   style
     Control(Frame, CountGroup, "&Bands"_text,                    5,   5,  60,  65, DefaultStyle),
     Control(OptionButton, CountGroup + 1, "3 bands"_text,        10,  17,  50,  10, FirstOptionStyle),
@@ -184,8 +148,8 @@ void PaintOption(HWND dialog, int identifier, Colour colour) {
 
 // Options are 10 units high and 10 units narrower than their frame, 12
 // units under its top and 5 in from its left.
-void AddBandGroup(HWND dialog, const Row& row) {
-  const BandGroup& group = BandGroups[row.slot];
+void AddBandGroup(HWND dialog, const ControlRow& row) {
+  const BandGroup& group = BandGroups[row.tag];
   const std::span<const Colour> options = group.Options();
   const int count = static_cast<int>(options.size());
   HWND frame = AddDialogControl(dialog, Frame, row.identifier, row.text, row.x, row.y, row.width,
@@ -206,29 +170,24 @@ void AddBandGroup(HWND dialog, const Row& row) {
   }
 }
 
-HWND BuildResistorWindow(HWND parent, DialogCallback drawingCallback) {
+// The window's own rows: the band groups, and the controls whose content
+// changes, whose text is Unicode.
+void AddOwnRow(HWND dialog, const ControlRow& row) {
+  if (row.kind == Frame) {
+    AddBandGroup(dialog, row);
+    return;
+  }
+  AddUnicodeControl(dialog, row.kind, row.identifier, row.text.view(), row.x, row.y, row.width,
+                    row.height, row.style, row.extendedStyle,
+                    row.kind == Drawing ? &ResistorDrawingCallback : nullptr);
+}
+
+HWND BuildResistorWindow(HWND parent) {
   HWND dialog = CreateDialogWindow(
       UnitsDialog, parent, "Resistor colour code"_text, -1, -1, DialogWidth, DialogHeight,
       WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_NOFAILCREATE | DS_3DLOOK,
       WS_EX_CONTROLPARENT);
-  for (const Row& row : ResistorWindow) {
-    switch (row.row) {
-      case RowKind::Control:
-        AddDialogControl(dialog, row.kind, row.identifier, row.text, row.x, row.y, row.width,
-                         row.height, row.style, row.extendedStyle);
-        break;
-      case RowKind::Changing:
-        AddUnicodeControl(dialog, row.kind, row.identifier, row.text.view(), row.x, row.y,
-                          row.width, row.height, row.style, row.extendedStyle,
-                          row.kind == Drawing ? drawingCallback : nullptr);
-        break;
-      case RowKind::BandGroup: AddBandGroup(dialog, row); break;
-      case RowKind::LimitStep:
-        SendWindowMessage(GetDlgItem(dialog, row.identifier), EM_LIMITTEXT,
-                          static_cast<WPARAM>(row.characterLimit), 0);
-        break;
-    }
-  }
+  BuildRows(dialog, ResistorWindow, &AddOwnRow);
   return dialog;
 }
 
@@ -462,7 +421,7 @@ std::int32_t ShowResistorWindow(HWND parent) {
   // Ctrl+C copies the lines from anywhere in the window.
   static constexpr ACCEL Shortcuts[] = {{FVIRTKEY | FCONTROL, 'C', CopyButton}};
   std::int32_t result = 0;
-  HWND dialog = BuildResistorWindow(parent, &ResistorDrawingCallback);
+  HWND dialog = BuildResistorWindow(parent);
   RunDialogWaiting(dialog, &ResistorCallback, &result, Shortcuts);
   return result;
 }
