@@ -14,73 +14,19 @@ struct Case {
   const char* line;
 };
 
-// Lines written out by hand from the code's roles: digits, multiplier
-// (pink 0.001 to white 10^9), tolerance (none 20%, silver 10%, gold 5%,
-// red 2%, brown 1%, green 0.5%, blue 0.25%, violet 0.1%, orange 0.05%,
-// yellow 0.02%, grey 0.01%) and temperature coefficient in ppm/K (black
-// 250, brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5,
-// grey 1). The codes the windows offer are their lines, byte for byte.
+// The colours given on the command line reach the reading as they are
+// meant: codes of every count, names in any case, letter codes.
 const Case kReadings[] = {
-    // The zero-ohm band.
+    // The zero-ohm band, by name and by letter code.
     {{"black"}, "Resistance: 0 ohm"},
     {{"BK"}, "Resistance: 0 ohm"},
-    // Three bands: two digits and a multiplier, 20%.
+    // One code of each count; the library's tests read every colour in
+    // every role (tests/colour_code/code_test.cpp).
     {{"yellow", "violet", "orange"}, "Resistance: 47 k ohm, 20%"},
-    {{"brown", "black", "black"}, "Resistance: 10 ohm, 20%"},
-    {{"brown", "black", "brown"}, "Resistance: 100 ohm, 20%"},
-    {{"red", "red", "gold"}, "Resistance: 2.2 ohm, 20%"},
-    {{"red", "red", "silver"}, "Resistance: 0.22 ohm, 20%"},
-    {{"red", "red", "pink"}, "Resistance: 0.022 ohm, 20%"},
-    {{"white", "white", "white"}, "Resistance: 99 G ohm, 20%"},
-    {{"black", "black", "black"}, "Resistance: 00 ohm, 20%"},
-    {{"grey", "red", "grey"}, "Resistance: 8.2 G ohm, 20%"},
-    // Four bands, the windows' codes among them.
-    {{"brown", "black", "red", "silver"}, "Resistance: 1.0 k ohm, 10%"},
     {{"yellow", "violet", "red", "gold"}, "Resistance: 4.7 k ohm, 5%"},
-    {{"brown", "black", "black", "none"}, "Resistance: 10 ohm, 20%"},
-    {{"red", "red", "silver", "silver"}, "Resistance: 0.22 ohm, 10%"},
-    {{"orange", "white", "gold", "red"}, "Resistance: 3.9 ohm, 2%"},
-    {{"green", "blue", "violet", "gold"}, "Resistance: 560 M ohm, 5%"},
-    {{"black", "black", "brown", "red"}, "Resistance: 000 ohm, 2%"},
-    {{"white", "white", "white", "gold"}, "Resistance: 99 G ohm, 5%"},
-    // Four bands with the tolerances no window offers, and pink.
-    {{"brown", "black", "red", "brown"}, "Resistance: 1.0 k ohm, 1%"},
-    {{"brown", "black", "red", "green"}, "Resistance: 1.0 k ohm, 0.5%"},
-    {{"brown", "black", "red", "blue"}, "Resistance: 1.0 k ohm, 0.25%"},
-    {{"brown", "black", "red", "violet"}, "Resistance: 1.0 k ohm, 0.1%"},
-    {{"brown", "black", "red", "orange"}, "Resistance: 1.0 k ohm, 0.05%"},
-    {{"brown", "black", "red", "yellow"}, "Resistance: 1.0 k ohm, 0.02%"},
-    {{"brown", "black", "red", "grey"}, "Resistance: 1.0 k ohm, 0.01%"},
-    {{"yellow", "violet", "pink", "gold"}, "Resistance: 0.047 ohm, 5%"},
-    {{"black", "black", "pink", "none"}, "Resistance: 0.000 ohm, 20%"},
-    // Five bands, the windows' codes among them; pink puts the point one
-    // step further than silver.
     {{"brown", "black", "black", "brown", "red"}, "Resistance: 1.00 k ohm, 2%"},
-    {{"brown", "black", "black", "red", "gold"}, "Resistance: 10.0 k ohm, 5%"},
-    {{"yellow", "violet", "black", "black", "brown"}, "Resistance: 470 ohm, 1%"},
-    {{"red", "red", "black", "gold", "silver"}, "Resistance: 22.0 ohm, 10%"},
-    {{"brown", "black", "black", "silver", "none"}, "Resistance: 1.00 ohm, 20%"},
-    {{"orange", "orange", "white", "orange", "red"}, "Resistance: 339 k ohm, 2%"},
-    {{"white", "white", "white", "white", "gold"}, "Resistance: 999 G ohm, 5%"},
-    {{"black", "black", "brown", "black", "brown"}, "Resistance: 001 ohm, 1%"},
-    {{"black", "brown", "black", "brown", "red"}, "Resistance: 0.10 k ohm, 2%"},
-    {{"yellow", "violet", "black", "pink", "brown"}, "Resistance: 0.470 ohm, 1%"},
-    {{"yellow", "violet", "black", "silver", "green"}, "Resistance: 4.70 ohm, 0.5%"},
-    {{"brown", "black", "black", "red", "grey"}, "Resistance: 10.0 k ohm, 0.01%"},
-    {{"white", "white", "white", "white", "violet"}, "Resistance: 999 G ohm, 0.1%"},
-    // Six bands: each temperature coefficient.
     {{"orange", "orange", "black", "brown", "blue", "red"},
      "Resistance: 3.30 k ohm, 0.25%, 50 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "black"}, "Resistance: 100 ohm, 1%, 250 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "brown"}, "Resistance: 100 ohm, 1%, 100 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "orange"}, "Resistance: 100 ohm, 1%, 15 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "yellow"}, "Resistance: 100 ohm, 1%, 25 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "green"}, "Resistance: 100 ohm, 1%, 20 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "blue"}, "Resistance: 100 ohm, 1%, 10 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "violet"}, "Resistance: 100 ohm, 1%, 5 ppm/K"},
-    {{"brown", "black", "black", "black", "brown", "grey"}, "Resistance: 100 ohm, 1%, 1 ppm/K"},
-    {{"red", "red", "black", "yellow", "gold", "brown"}, "Resistance: 2.20 M ohm, 5%, 100 ppm/K"},
-    {{"red", "red", "black", "pink", "none", "red"}, "Resistance: 0.220 ohm, 20%, 50 ppm/K"},
     // Names in any case, and the American grey.
     {{"YELLOW", "Violet", "Red", "GoLd"}, "Resistance: 4.7 k ohm, 5%"},
     {{"gray", "red", "black", "gold"}, "Resistance: 82 ohm, 5%"},
@@ -88,7 +34,7 @@ const Case kReadings[] = {
     {{"RED", "red", "PINK", "GRAY"}, "Resistance: 0.022 ohm, 0.01%"},
 };
 
-TEST(Reading, EveryRoleReadsAsTheCodeDefinesIt) {
+TEST(Reading, ColoursGivenReadAsTheyAreMeant) {
   for (const Case& c : kReadings) {
     SCOPED_TRACE(CommandLineOf(c.colours));
     const BandsRun run = RunBandsWith(c.colours);

@@ -127,31 +127,18 @@ TEST(Value, PrintsTheColoursOfEachCode) {
   for (const Typed& typed : kEncodings) CheckTyped(typed);
 }
 
-// The tolerances as people type them: every tolerance of the code, the
-// percent sign left out, a plus-minus sign, trailing zeros.
+// --tolerance reaches the code and its refusal names every choice; the
+// library's tests read every form people type (tests/colour_code/typed_test.cpp).
 TEST(Value, TolerancesAsTyped) {
   const struct {
     const char* text;
     const char* colour;
   } cases[] = {
-      {"1%", "brown"},
-      {"2%", "red"},
       {"5%", "gold"},
-      {"10%", "silver"},
-      {"20%", "none"},
-      {"5", "gold"},
-      {"05%", "gold"},
-      {" 10 %", "silver"},
       {"\xC2\xB1"
-       "5%",
-       "gold"},
-      {"5.0%", "gold"},
-      {"0.5%", "green"},
-      {"0.25%", "blue"},
-      {"0.1%", "violet"},
-      {"0.05%", "orange"},
-      {"0.02%", "yellow"},
-      {"0.01%", "grey"},
+       "0.25%",
+       "blue"},
+      {"20%", "none"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -161,7 +148,7 @@ TEST(Value, TolerancesAsTyped) {
                            "\n5 bands: yellow violet black brown " + c.colour +
                            "\nSMD: 472, 4701\n");
   }
-  for (const char* refused : {"3%", "0%", "%", "", "5%%", "-5%", "gold", "1000005%"}) {
+  for (const char* refused : {"3%", ""}) {
     SCOPED_TRACE(refused);
     const BandsRun run = RunBandsWith({"--value", "4.7k", "--tolerance", refused});
     EXPECT_EQ(run.status, 2);

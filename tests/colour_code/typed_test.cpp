@@ -149,6 +149,7 @@ TEST(TypedTolerance, TolerancesAsPeopleWriteThem) {
       {"+/-5%", C::Gold},
       {"5.0%", C::Gold},
       {"5.00", C::Gold},
+      {"05%", C::Gold},
       {"20%", C::None},
       {"none", C::None},
       {"10%", C::Silver},
@@ -168,6 +169,8 @@ TEST(TypedTolerance, TolerancesAsPeopleWriteThem) {
       {"", std::nullopt},
       {"5%%", std::nullopt},
       {"1000%", std::nullopt},
+      {"1000005%", std::nullopt},
+      {"0%", std::nullopt},
       {"gold", std::nullopt},
   };
   for (const auto& c : cases) {
