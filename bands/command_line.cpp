@@ -184,7 +184,9 @@ int ShowCodes(const Request& request, bool pictures, Output& out, Output& err) {
   // the marking's value.
   const std::string_view valueText = request.ValueText();
   const colour_code::TypedReading typed = colour_code::ReadTyped(valueText);
-  if (typed.count == 0) return Refuse(err, QuotedRefusal("value", valueText, typed.error));
+  if (typed.count == 0)
+    return Refuse(err,
+                  QuotedRefusal("value", valueText, colour_code::TypedFaultMessage(typed.fault)));
   const colour_code::TypedMeaning* meaning = &typed.meanings[0];
   std::optional<Colour> tolerance;
   if (meaning->tolerance) tolerance = colour_code::ToleranceColour(*meaning->tolerance);

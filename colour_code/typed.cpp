@@ -94,16 +94,10 @@ void Add(TypedReading& reading, const TypedMeaning& meaning) {
   if (reading.count < TypedReading::MaxMeanings) reading.meanings[reading.count++] = meaning;
 }
 
-TypedReading Refused(const Text& error) {
+TypedReading Refused(const TypedFault& fault) {
   TypedReading reading;
-  reading.error = error;
+  reading.fault = fault;
   return reading;
-}
-
-Text ToleranceRefusal(std::string_view typed) {
-  Text message("tolerance ");
-  AppendQuoted(message, typed);
-  return message + ": choose " + ToleranceChoices();
 }
 
 }  // namespace
@@ -121,7 +115,7 @@ PrintedOutcome ReadPrinted(std::string_view word) {
   if (printed.count > 0) return printed;
   if (typed.count > 0) return PrintedFault{PrintedFault::ValueOnly, {}};
   for (const char c : word) {
-    if (IsDigit(c)) return PrintedFault{PrintedFault::NoMeaning, typed.error};
+    if (IsDigit(c)) return PrintedFault{PrintedFault::NoMeaning, typed.fault};
   }
   return PrintedFault{PrintedFault::NoNumber, {}};
 }
@@ -172,8 +166,7 @@ std::optional<Colour> CoefficientFromText(std::string_view text) {
 TypedReading ReadTyped(std::string_view text) {
   text = Trimmed(text);
   if (ascii::CharacterCount(text) > LongestTypedText) {
-    return Refused(Text("longer than ") + Text().AppendNumber(LongestTypedText) +
-                   " characters; write e.g. 4700, 4.7k, 4k7, 4K7J or 4.7k 5%");
+    return Refused({TypedFault::TooLong});
   }
 
   // The tolerance: typed after the value, or the RKM code's letter.
@@ -182,16 +175,16 @@ TypedReading ReadTyped(std::string_view text) {
   std::optional<Hundredths> tolerance;
   if (!split.tolerance.empty()) {
     const std::optional<Colour> band = ToleranceFromText(split.tolerance);
-    if (!band) return Refused(ToleranceRefusal(split.tolerance));
+    if (!band) return Refused({TypedFault::Tolerance, split.tolerance});
     tolerance = Info(*band).tolerance;
-    if (word.empty()) return Refused(Text("no value before the tolerance; write e.g. 4.7k 5%"));
+    if (word.empty()) return Refused({TypedFault::NoValueBeforeTolerance});
   }
-  ValueParse parse = ParseValue(word);
-  if (!parse.value && !tolerance && word.size() >= 2) {
+  ValueOutcome parse = ParseValue(word);
+  if (!parse && !tolerance && word.size() >= 2) {
     const std::string_view rkm(word.data(), word.size() - 1);
     const std::optional<Hundredths> letter = ToleranceOfLetter(ascii::Upper(word.back()));
     if (letter && HasUnitLetter(rkm)) {
-      if (ValueParse value = ParseValue(rkm); value.value) {
+      if (const ValueOutcome value = ParseValue(rkm); value) {
         parse = value;
         tolerance = letter;
         word = rkm;
@@ -200,12 +193,10 @@ TypedReading ReadTyped(std::string_view text) {
   }
 
   TypedReading reading;
-  if (parse.value) {
-    if (parse.value->IsZero() && tolerance) {
-      return Refused(Text("0 ohm, the zero-ohm link, has no tolerance; write 0"));
-    }
+  if (parse) {
+    if (parse->IsZero() && tolerance) return Refused({TypedFault::ZeroWithTolerance});
     TypedMeaning value;
-    value.value = *parse.value;
+    value.value = *parse;
     value.tolerance = tolerance;
     value.asValue = true;
     Add(reading, value);
@@ -229,7 +220,7 @@ TypedReading ReadTyped(std::string_view text) {
     }
     Add(reading, meaning);
   }
-  if (reading.count == 0) reading.error = parse.error;
+  if (reading.count == 0) reading.fault = {TypedFault::Value, {}, parse.Error()};
   return reading;
 }
 

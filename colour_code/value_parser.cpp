@@ -48,29 +48,29 @@ struct Scanner {
   }
 };
 
-ValueParse Refuse(const Text& error) { return {std::nullopt, error}; }
+ValueFault Refused(ValueFault::Kind kind, std::string_view text, std::size_t at = 0,
+                   const Text& instead = {}) {
+  return {kind, text, at, instead};
+}
 
-constexpr std::string_view kWriteInstead = "write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm";
+bool IsValue(std::string_view text) { return ParseValue(text).Ok(); }
 
-bool IsValue(std::string_view text) { return ParseValue(text).value.has_value(); }
-
-// "m" is milli; the message offers the text with M, mega, in its place.
-Text MilliRefusal(std::string_view text, std::size_t m) {
+// "m" is milli: the text with M, mega, in its place, when that is a value.
+Text MegaInstead(std::string_view text, std::size_t m) {
   Text written;
   written += std::string_view(text.data(), m);
   written += 'M';
   written += From(text, m + 1);
   const std::string_view trimmed = Trimmed(written.View());
-  if (!IsValue(trimmed)) return Text("\"m\" would mean milli-ohm; write M for mega-ohm");
-  return Text("\"m\" would mean milli-ohm; write ") + trimmed + " for mega-ohm";
+  return IsValue(trimmed) ? Text(trimmed) : Text();
 }
 
 // A comma in a number may be a decimal comma or a thousands separator;
 // rather than guess, the message offers the value written each way the
-// comma can be meant, each only when it is a value.
-Text CommaRefusal(std::string_view text) {
-  const Text refusal(
-      "a comma may be a decimal point or a thousands separator and is not guessed at; write ");
+// comma can be meant, each only when it is a value: "4.7k or 4k7", "4700",
+// "1.000 or 1R000 for a decimal comma, or 1000 for thousands"; nothing
+// when no way is a value.
+Text CommaInstead(std::string_view text) {
   text = Trimmed(text);
   const std::size_t first = text.find(',');
   std::size_t wholeStart = first;
@@ -85,13 +85,13 @@ Text CommaRefusal(std::string_view text) {
     const std::size_t start = end + 1;
     end = start;
     while (end < text.size() && IsDigit(text[end])) ++end;
-    if (groupCount == std::size(groups)) return refusal + "e.g. 4.7k or 4k7";
+    if (groupCount == std::size(groups)) return {};
     groups[groupCount++] = std::string_view(text.data() + start, end - start);
   }
   const std::string_view before(text.data(), first);
   const std::string_view after = From(text, end);
   // Commas in more than one place have no reading to offer.
-  if (after.find(',') != std::string_view::npos) return refusal + "e.g. 4.7k or 4k7";
+  if (after.find(',') != std::string_view::npos) return {};
 
   Text decimalWays[2];
   std::size_t decimalCount = 0;
@@ -118,8 +118,8 @@ Text CommaRefusal(std::string_view text) {
   withoutCommas += after;
   thousands = thousands && IsValue(withoutCommas.View());
 
-  Text message = refusal;
-  if (decimalCount == 0 && !thousands) return message + "e.g. 4.7k or 4k7";
+  Text message;
+  if (decimalCount == 0 && !thousands) return message;
   for (std::size_t i = 0; i < decimalCount; ++i) {
     if (i != 0) message += " or ";
     message += decimalWays[i];
@@ -156,22 +156,21 @@ std::optional<int> UnitLetterExponent(char c) {
   }
 }
 
-ValueParse ParseValue(std::string_view text) {
-  if (ascii::CharacterCount(text) > LongestValueText) {
-    return Refuse(Text("longer than ") + Text().AppendNumber(LongestValueText) + " characters; " +
-                  kWriteInstead);
-  }
+ValueOutcome ParseValue(std::string_view text) {
+  if (ascii::CharacterCount(text) > LongestValueText) return Refused(ValueFault::TooLong, text);
   Scanner scan{text};
   scan.SkipBlanks();
   if (const std::size_t minus = SignLength(scan.Rest(), kMinusSigns)) {
     const std::string_view withoutSign = Trimmed(From(text, scan.position + minus));
     // One sign only: the check of what follows must not recurse sign by sign.
     if (SignLength(withoutSign, kMinusSigns) == 0 && IsValue(withoutSign)) {
-      return Refuse(Text("a resistance cannot be negative; write ") + withoutSign);
+      return Refused(ValueFault::Negative, text, 0, Text(withoutSign));
     }
-    return Refuse(Text("a resistance cannot be negative; ") + kWriteInstead);
+    return Refused(ValueFault::Negative, text);
   }
-  if (text.find(',') != std::string_view::npos) return Refuse(CommaRefusal(text));
+  if (text.find(',') != std::string_view::npos) {
+    return Refused(ValueFault::Comma, text, 0, CommaInstead(text));
+  }
 
   const std::string_view whole = scan.Digits();
   std::string_view fraction;
@@ -190,15 +189,14 @@ ValueParse ParseValue(std::string_view text) {
     unitSeen = true;
   }
   if (whole.empty() && fraction.empty()) {
-    if (scan.AtEnd()) return Refuse(Text("no number; ") + kWriteInstead);
-    Text error("no number before ");
-    AppendQuoted(error, scan.Rest());
-    return Refuse(error + "; " + kWriteInstead);
+    return Refused(ValueFault::NoNumber, text, scan.position);
   }
 
   scan.SkipBlanks();
   if (!unitSeen && !StartsWithIgnoringCase(scan.Rest(), "ohm")) {
-    if (scan.Next() == 'm') return Refuse(MilliRefusal(text, scan.position));
+    if (scan.Next() == 'm') {
+      return Refused(ValueFault::Milli, text, scan.position, MegaInstead(text, scan.position));
+    }
     if (const std::optional<int> unit = UnitLetterExponent(scan.Next())) {
       ++scan.position;
       unitExponent = *unit;
@@ -214,27 +212,16 @@ ValueParse ParseValue(std::string_view text) {
     scan.position += SignLength(rest, kOhmSigns);
   }
   scan.SkipBlanks();
-  if (!scan.AtEnd()) {
-    Text error("unexpected ");
-    AppendQuoted(error, scan.Rest());
-    return Refuse(
-        error + "; units are k, M, G and R, then optionally ohm or the ohm sign: " + kWriteInstead);
-  }
+  if (!scan.AtEnd()) return Refused(ValueFault::Unexpected, text, scan.position);
 
   // The figures, whole and fraction together: at most LongestValueText.
   Text figures(whole);
   figures += fraction;
   const std::optional<Resistance> value =
       Resistance::Of(figures.View(), unitExponent - static_cast<int>(fraction.size()));
-  if (!value) {
-    return Refuse(Text("more than ") + Text().AppendNumber(Resistance::MaxDigits) +
-                  " significant digits; no resistor shows so many");
-  }
-  if (AboveLargestValue(*value)) {
-    return Refuse(Text("above ") + LargestValueText +
-                  ", the largest value of a colour code; write at most 999G");
-  }
-  return {value, {}};
+  if (!value) return Refused(ValueFault::TooManyDigits, text);
+  if (AboveLargestValue(*value)) return Refused(ValueFault::AboveLargest, text);
+  return *value;
 }
 
 }  // namespace colour_code

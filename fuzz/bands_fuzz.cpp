@@ -142,9 +142,8 @@ void CheckValue(std::string_view input) {
     }
     const Run back = RunWith(colours);
     if (back.status != ExitDone) Broken("a written code reads", input);
-    const colour_code::ValueParse again = colour_code::ParseValue(ReadValue(Lines(back.out)[0]));
-    if (!again.value || !(*again.value == *value))
-      Broken("a written code reads as the value", input);
+    const colour_code::ValueOutcome again = colour_code::ParseValue(ReadValue(Lines(back.out)[0]));
+    if (!again || !(*again == *value)) Broken("a written code reads as the value", input);
   }
   if (fourShown && !fiveShown && !value->IsZero())
     Broken("four bands show what five do not", input);

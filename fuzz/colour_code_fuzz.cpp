@@ -86,11 +86,10 @@ void CheckMarkingsOf(const Resistance& value) {
 }
 
 void CheckText(std::string_view text) {
-  const ValueParse parse = ParseValue(text);
-  Check(parse.value.has_value() == parse.error.Empty(), "a value or an error");
-  Check(parse.error.Complete(), "the error fits");
-  if (parse.value) {
-    const Resistance& value = *parse.value;
+  const ValueOutcome parse = ParseValue(text);
+  Check(parse || ValueFaultMessage(parse.Error()).Complete(), "the refusal fits");
+  if (parse) {
+    const Resistance& value = *parse;
     Check(ResistanceText(value).Complete(), "the value's text fits");
     for (const std::size_t bands : {1, 3, 4, 5, 6}) {
       // Brown, 1%, where the code has a tolerance band; red, 50 ppm/K, with six.
@@ -115,8 +114,7 @@ void CheckText(std::string_view text) {
 
 void CheckTyped(std::string_view text) {
   const TypedReading reading = ReadTyped(text);
-  Check((reading.count == 0) != reading.error.Empty(), "meanings or a reason");
-  Check(reading.error.Complete(), "the reason fits");
+  Check(reading.count > 0 || TypedFaultMessage(reading.fault).Complete(), "the reason fits");
   for (const TypedMeaning& meaning : reading.All()) {
     Check(MeaningLine(meaning).Complete(), "the meaning's line fits");
     if (meaning.marking) {

@@ -315,7 +315,7 @@ bool Panel::Read(std::string_view word) {
   taken_.reset();
   shown_.reset();
   for (std::size_t i = 0; i < read.count; ++i) meanings_[i] = read.meanings[i];
-  if (read.count == 0) message_ = read.error;
+  if (read.count == 0) message_ = cc::TypedFaultMessage(read.fault);
   return read.count > 0;
 }
 

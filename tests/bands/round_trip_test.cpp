@@ -56,7 +56,9 @@ LineParts SplitReading(const std::string& out) {
 }
 
 std::optional<Resistance> ValueOf(const std::string& text) {
-  return colour_code::ParseValue(text).value;
+  const colour_code::ValueOutcome parsed = colour_code::ParseValue(text);
+  if (!parsed) return std::nullopt;
+  return *parsed;
 }
 
 // figures x 10^exponent, with the first digit made of `figures`' digits.

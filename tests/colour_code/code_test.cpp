@@ -153,7 +153,7 @@ TEST(ReadCode, FaultsNameTheBandItsRoleAndTheChoices) {
 }
 
 std::string Written(const char* value, CodeRequest request) {
-  const Resistance resistance = *ParseValue(value).value;
+  const Resistance resistance = *ParseValue(value);
   return std::string(WriteLine(resistance, request, WriteCode(resistance, request)).View());
 }
 

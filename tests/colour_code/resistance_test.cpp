@@ -52,8 +52,8 @@ TEST(Resistance, RefusesPowersOfTenFarBeyondAnyCodeMarkingOrTypedValue) {
   EXPECT_EQ(Resistance::Of("1", -100)->Exponent(), -100);
   EXPECT_TRUE(Resistance::Of("0", INT_MAX));  // zero has no exponent
   // The smallest and largest typed values are far inside.
-  EXPECT_TRUE(ParseValue("0." + std::string(61, '0') + "1").value);  // 64 characters
-  EXPECT_TRUE(ParseValue("999G").value);
+  EXPECT_TRUE(ParseValue("0." + std::string(61, '0') + "1"));  // 64 characters
+  EXPECT_TRUE(ParseValue("999G"));
 }
 
 TEST(Resistance, OrdersByValue) {
@@ -61,8 +61,8 @@ TEST(Resistance, OrdersByValue) {
                                    "10", "47",    "470",    "4.7k", "4.75k", "100k", "999G"};
   for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
     SCOPED_TRACE(ascending[i]);
-    const Resistance a = *ParseValue(ascending[i]).value;
-    const Resistance b = *ParseValue(ascending[i + 1]).value;
+    const Resistance a = *ParseValue(ascending[i]);
+    const Resistance b = *ParseValue(ascending[i + 1]);
     EXPECT_TRUE(a < b);
     EXPECT_FALSE(b < a);
     EXPECT_FALSE(a < a);

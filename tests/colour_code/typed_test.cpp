@@ -21,15 +21,15 @@ TEST(TypedReading, EveryWordOfTheSharedTableReadsAsEveryFrontEndShowsIt) {
     const TypedReading reading = ReadTyped(row.word);
     std::size_t expected = 0;
     while (expected < std::size(row.meanings) && !row.meanings[expected].empty()) ++expected;
-    ASSERT_EQ(reading.count, expected) << reading.error.View();
+    ASSERT_EQ(reading.count, expected) << TypedFaultMessage(reading.fault).View();
     for (std::size_t i = 0; i < reading.count; ++i) {
       const TypedMeaning& meaning = reading.meanings[i];
       EXPECT_EQ(std::string(MeaningName(meaning)) + ": " + std::string(MeaningLine(meaning).View()),
                 row.meanings[i]);
     }
     if (expected == 0) {
-      EXPECT_NE(reading.error.View().find(row.error), std::string_view::npos)
-          << reading.error.View();
+      const Text message = TypedFaultMessage(reading.fault);
+      EXPECT_NE(message.View().find(row.error), std::string_view::npos) << message.View();
     }
   }
 }
@@ -85,9 +85,9 @@ TEST(TypedReading, TheLongestTextCountsCharactersNotBytes) {
   std::string ohms;
   for (int i = 0; i < 60; ++i) ohms += "\xCE\xA9";
   const TypedReading sixtyFour = ReadTyped("4.7k" + ohms);
-  EXPECT_EQ(sixtyFour.error.View().find("longer than"), std::string_view::npos);
-  EXPECT_NE(ReadTyped("4.7k" + ohms + "\xCE\xA9").error.View().find("longer than 64 characters"),
-            std::string_view::npos);
+  EXPECT_EQ(sixtyFour.count, 0u);
+  EXPECT_EQ(sixtyFour.fault.kind, TypedFault::Value);
+  EXPECT_EQ(ReadTyped("4.7k" + ohms + "\xCE\xA9").fault.kind, TypedFault::TooLong);
 }
 
 // A lone word read as printed on a part: the markings first, the value it
@@ -108,7 +108,7 @@ TEST(PrintedWord, MarkingsFirstThenTheValueBesideThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     const PrintedOutcome printed = ReadPrinted(c.word);
-    ASSERT_TRUE(printed) << printed.Error().valueError.View();
+    ASSERT_TRUE(printed);
     std::vector<std::string> lines;
     for (const TypedMeaning& meaning : printed->Markings()) {
       ASSERT_TRUE(meaning.marking);
@@ -131,7 +131,9 @@ TEST(PrintedWord, MarkingsFirstThenTheValueBesideThem) {
     const PrintedOutcome printed = ReadPrinted(c.word);
     ASSERT_FALSE(printed);
     EXPECT_EQ(printed.Error().kind, c.kind);
-    EXPECT_EQ(printed.Error().valueError.Empty(), c.kind != PrintedFault::NoMeaning);
+    if (c.kind == PrintedFault::NoMeaning) {
+      EXPECT_EQ(printed.Error().typed.kind, TypedFault::Value);
+    }
   }
 }
 

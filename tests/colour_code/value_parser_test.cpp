@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "colour_code/typed_wording.h"
 #include "colour_code/value_text.h"
 
 namespace {
@@ -44,48 +45,54 @@ TEST(ParseValue, TheUsualNotations) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const ValueParse parse = ParseValue(c.text);
-    ASSERT_TRUE(parse.value) << parse.error.View();
-    EXPECT_EQ(ResistanceText(*parse.value).View(), c.shown);
+    const ValueOutcome parse = ParseValue(c.text);
+    ASSERT_TRUE(parse) << ValueFaultMessage(parse.Error()).View();
+    EXPECT_EQ(ResistanceText(*parse).View(), c.shown);
   }
 }
 
 TEST(ParseValue, RefusalsSayWhatToWriteInstead) {
   const struct {
     const char* text;
+    ValueFault::Kind kind;
     const char* error;
   } cases[] = {
-      {"-4.7k", "a resistance cannot be negative; write 4.7k"},
+      {"-4.7k", ValueFault::Negative, "a resistance cannot be negative; write 4.7k"},
       {"\xE2\x88\x92"
        "5",
-       "a resistance cannot be negative; write 5"},  // U+2212 MINUS SIGN
-      {"--5", "a resistance cannot be negative; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
-      {"1m", "\"m\" would mean milli-ohm; write 1M for mega-ohm"},
-      {"4,7k",
+       ValueFault::Negative, "a resistance cannot be negative; write 5"},  // U+2212 MINUS SIGN
+      {"--5", ValueFault::Negative,
+       "a resistance cannot be negative; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
+      {"1m", ValueFault::Milli, "\"m\" would mean milli-ohm; write 1M for mega-ohm"},
+      {"4,7k", ValueFault::Comma,
        "a comma may be a decimal point or a thousands separator and is not guessed at; write "
        "4.7k or 4k7"},
-      {"4,700",
+      {"4,700", ValueFault::Comma,
        "a comma may be a decimal point or a thousands separator and is not guessed at; write "
        "4.700 or 4R700 for a decimal comma, or 4700 for thousands"},
-      {"abc", "no number before \"abc\"; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
-      {"", "no number; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
-      {"4.7x",
+      {"abc", ValueFault::NoNumber,
+       "no number before \"abc\"; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
+      {"", ValueFault::NoNumber, "no number; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
+      {"4.7x", ValueFault::Unexpected,
        "unexpected \"x\"; units are k, M, G and R, then optionally ohm or the ohm sign: write "
        "e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
-      {"999.01G", "above 999 G ohm, the largest value of a colour code; write at most 999G"},
-      {"1.000000000000000000000001", "more than 24 significant digits; no resistor shows so many"},
-      {"11111111111111111111111111111111111111111111111111111111111111111",
+      {"999.01G", ValueFault::AboveLargest,
+       "above 999 G ohm, the largest value of a colour code; write at most 999G"},
+      {"1.000000000000000000000001", ValueFault::TooManyDigits,
+       "more than 24 significant digits; no resistor shows so many"},
+      {"11111111111111111111111111111111111111111111111111111111111111111", ValueFault::TooLong,
        "longer than 64 characters; write e.g. 4700, 4.7k, 4k7 or 4.7 k ohm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const ValueParse parse = ParseValue(c.text);
-    EXPECT_FALSE(parse.value);
-    EXPECT_EQ(parse.error.View(), c.error);
+    const ValueOutcome parse = ParseValue(c.text);
+    ASSERT_FALSE(parse);
+    EXPECT_EQ(parse.Error().kind, c.kind);
+    EXPECT_EQ(ValueFaultMessage(parse.Error()).View(), c.error);
   }
   // Either side of the largest value.
-  EXPECT_TRUE(ParseValue("999.0000G").value);
-  EXPECT_FALSE(ParseValue("1000G").value);
+  EXPECT_TRUE(ParseValue("999.0000G"));
+  EXPECT_FALSE(ParseValue("1000G"));
 }
 
 }  // namespace

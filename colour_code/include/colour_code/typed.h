@@ -39,14 +39,30 @@ struct TypedMeaning {
   bool asValue = false;
 };
 
+// Why a typed word means nothing (worded by TypedFaultMessage,
+// typed_wording.h): the word is too long, its tolerance is none a band
+// shows, a tolerance comes with no value or with zero, or the value's own
+// fault. It quotes from the text read: word it while that text lives.
+struct TypedFault {
+  enum Kind : std::uint8_t {
+    TooLong,
+    Tolerance,
+    NoValueBeforeTolerance,
+    ZeroWithTolerance,
+    Value
+  } kind;
+  std::string_view tolerance;  // Tolerance: the tolerance as typed
+  ValueFault value{};          // Value
+};
+
 // Every meaning of a word, the value first, then the markings that read
-// otherwise in the order ReadMarking gives them; none, with the reason,
+// otherwise in the order ReadMarking gives them; none, with the fault,
 // when the word means nothing.
 struct TypedReading {
   static constexpr std::size_t MaxMeanings = 3;
   TypedMeaning meanings[MaxMeanings];
   std::size_t count = 0;
-  Text error;  // when count is 0: what is wrong, and what to write instead
+  TypedFault fault{TypedFault::Value};  // when count is 0: why
 
   constexpr std::span<const TypedMeaning> All() const { return {meanings, count}; }
 };
@@ -67,7 +83,7 @@ struct PrintedWord {
 };
 struct PrintedFault {
   enum Kind : std::uint8_t { ValueOnly, NoMeaning, NoNumber } kind;
-  Text valueError;  // NoMeaning: why the word is no value either
+  TypedFault typed{TypedFault::Value};  // NoMeaning: why the word is no value either
 };
 using PrintedOutcome = Outcome<PrintedWord, PrintedFault>;
 PrintedOutcome ReadPrinted(std::string_view word);

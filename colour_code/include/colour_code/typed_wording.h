@@ -9,8 +9,18 @@
 
 #include "colour_code/text.h"
 #include "colour_code/typed.h"
+#include "colour_code/value_parser.h"
 
 namespace colour_code {
+
+// Why a text is no value, and what to write instead: "a resistance cannot
+// be negative; write 5", "no number before "k"; write e.g. 4700, 4.7k,
+// 4k7 or 4.7 k ohm", "above 999 G ohm, the largest value of a colour code;
+// write at most 999G".
+Text ValueFaultMessage(const ValueFault& fault);
+// Why a typed word means nothing: its value's fault, a tolerance no band
+// shows, or a word too long.
+Text TypedFaultMessage(const TypedFault& fault);
 
 // "value", or the marking's kind: "three digits", "EIA-96".
 std::string_view MeaningName(const TypedMeaning& meaning);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "colour_code/outcome.h"
 #include "colour_code/resistance.h"
 #include "colour_code/text.h"
 
@@ -15,10 +17,25 @@ namespace colour_code {
 // multiplier). Typed values above it are refused.
 inline constexpr std::string_view LargestValueText = "999 G ohm";
 
-struct ValueParse {
-  std::optional<Resistance> value;
-  Text error;  // when there is no value: what is wrong, and what to write instead
+// Why a text is no value (worded by ValueFaultMessage, typed_wording.h).
+struct ValueFault {
+  enum Kind : std::uint8_t {
+    TooLong,        // more than LongestValueText characters
+    Negative,       // a minus sign
+    Comma,          // a comma: a decimal comma or a thousands separator?
+    NoNumber,       // no number (before `at`, when something stands there)
+    Milli,          // "m", which would mean milli-ohm
+    Unexpected,     // something after the value, from `at` on
+    TooManyDigits,  // more than Resistance::MaxDigits significant digits
+    AboveLargest,   // above LargestValueText
+  } kind;
+  std::string_view text;  // the text read: a message quotes from it, while it lives
+  std::size_t at = 0;     // NoNumber, Unexpected: where what is quoted starts
+  // What to write instead, when some other writing of the text is a value:
+  // "5" for "-5", "4.7M" for "4.7m", "4.7k or 4k7" for "4,7k".
+  Text instead;
 };
+using ValueOutcome = Outcome<Resistance, ValueFault>;
 
 // The power of ten of a unit letter as typed values write it: R or r 0
 // (ohm), k or K 3, M 6, G or g 9; none for any other character.
@@ -38,6 +55,6 @@ inline constexpr std::size_t LongestValueText = 64;
 // mean milli), a comma (a decimal comma or a thousands separator?), a
 // minus sign (also U+2212), values above 999 G ohm, more than MaxDigits
 // significant digits, and texts longer than LongestValueText.
-ValueParse ParseValue(std::string_view text);
+ValueOutcome ParseValue(std::string_view text);
 
 }  // namespace colour_code
