@@ -166,7 +166,7 @@ std::optional<Colour> CoefficientFromText(std::string_view text) {
 TypedReading ReadTyped(std::string_view text) {
   text = Trimmed(text);
   if (ascii::CharacterCount(text) > LongestTypedText) {
-    return Refused({TypedFault::TooLong});
+    return Refused({TypedFault::TooLong, {}, {}});
   }
 
   // The tolerance: typed after the value, or the RKM code's letter.
@@ -175,9 +175,9 @@ TypedReading ReadTyped(std::string_view text) {
   std::optional<Hundredths> tolerance;
   if (!split.tolerance.empty()) {
     const std::optional<Colour> band = ToleranceFromText(split.tolerance);
-    if (!band) return Refused({TypedFault::Tolerance, split.tolerance});
+    if (!band) return Refused({TypedFault::Tolerance, split.tolerance, {}});
     tolerance = Info(*band).tolerance;
-    if (word.empty()) return Refused({TypedFault::NoValueBeforeTolerance});
+    if (word.empty()) return Refused({TypedFault::NoValueBeforeTolerance, {}, {}});
   }
   ValueOutcome parse = ParseValue(word);
   if (!parse && !tolerance && word.size() >= 2) {
@@ -194,7 +194,7 @@ TypedReading ReadTyped(std::string_view text) {
 
   TypedReading reading;
   if (parse) {
-    if (parse->IsZero() && tolerance) return Refused({TypedFault::ZeroWithTolerance});
+    if (parse->IsZero() && tolerance) return Refused({TypedFault::ZeroWithTolerance, {}, {}});
     TypedMeaning value;
     value.value = *parse;
     value.tolerance = tolerance;

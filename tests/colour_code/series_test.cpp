@@ -144,4 +144,27 @@ TEST(StandardValues, NearestValuesOnBothSidesAcrossDecades) {
   EXPECT_FALSE(FindStandardSeries(""));
 }
 
+TEST(SeriesForTolerance, EverySeriesMadeAtTheToleranceOrAWiderOne) {
+  const struct {
+    Hundredths tolerance;
+    std::vector<std::string> names;
+  } cases[] = {
+      {2000, {"E6"}},
+      {1000, {"E12"}},
+      {500, {"E24"}},
+      {200, {"E48", "E24"}},
+      {100, {"E96", "E24"}},
+      {50, {"E192", "E96", "E24"}},
+      {25, {"E192", "E96", "E24"}},
+      {1, {"E192", "E96", "E24"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    std::vector<std::string> names;
+    const SeriesChoice chosen = SeriesForTolerance(c.tolerance);
+    for (const StandardSeries* series : chosen.All()) names.emplace_back(series->name);
+    EXPECT_EQ(names, c.names);
+  }
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ struct TypedReading {
   static constexpr std::size_t MaxMeanings = 3;
   TypedMeaning meanings[MaxMeanings];
   std::size_t count = 0;
-  TypedFault fault{TypedFault::Value};  // when count is 0: why
+  TypedFault fault{TypedFault::Value, {}, {}};  // when count is 0: why
 
   constexpr std::span<const TypedMeaning> All() const { return {meanings, count}; }
 };
@@ -83,7 +83,7 @@ struct PrintedWord {
 };
 struct PrintedFault {
   enum Kind : std::uint8_t { ValueOnly, NoMeaning, NoNumber } kind;
-  TypedFault typed{TypedFault::Value};  // NoMeaning: why the word is no value either
+  TypedFault typed{TypedFault::Value, {}, {}};  // NoMeaning: why the word is no value either
 };
 using PrintedOutcome = Outcome<PrintedWord, PrintedFault>;
 PrintedOutcome ReadPrinted(std::string_view word);
