@@ -53,4 +53,41 @@ Text ResistanceText(const Resistance& value) {
   return AppendResistance(text, value);
 }
 
+namespace {
+
+// The value's digits in the unit 10^unit, with `name` after a blank.
+template <typename Unit>
+Text& AppendIn(Text& text, const Exact<Unit>& value, int unit, std::string_view name) {
+  if (value.IsZero()) {
+    text += '0';
+  } else {
+    AppendScaled(text, value.Digits(), value.Exponent() - unit);
+  }
+  text += ' ';
+  return text += name;
+}
+
+constexpr std::string_view Micro = "\xC2\xB5";  // µ, MICRO SIGN
+
+}  // namespace
+
+Text& AppendCapacitance(Text& text, const Capacitance& value, bool milli) {
+  if (milli) return AppendIn(text, value, -3, "mF");
+  const int magnitude = value.IsZero() ? -12 : value.Magnitude();
+  if (magnitude <= -9) return AppendIn(text, value, -12, "pF");
+  if (magnitude <= -6) return AppendIn(text, value, -9, "nF");
+  Text unit(Micro);
+  return AppendIn(text, value, -6, (unit += 'F').View());
+}
+
+Text& AppendInductance(Text& text, const Inductance& value) {
+  const int magnitude = value.IsZero() ? -9 : value.Magnitude();
+  if (magnitude <= -6) return AppendIn(text, value, -9, "nH");
+  if (magnitude <= -3) {
+    Text unit(Micro);
+    return AppendIn(text, value, -6, (unit += 'H').View());
+  }
+  return AppendIn(text, value, -3, "mH");
+}
+
 }  // namespace colour_code

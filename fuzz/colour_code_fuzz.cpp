@@ -21,6 +21,8 @@
 #include <string_view>
 
 #include "colour_code/ascii.h"
+#include "colour_code/capacitor.h"
+#include "colour_code/capacitor_wording.h"
 #include "colour_code/code.h"
 #include "colour_code/details.h"
 #include "colour_code/smd.h"
@@ -157,10 +159,21 @@ void CheckDetails(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+// Any text read as printed on a capacitor: each reading's line fits, and
+// no reading is of zero farads.
+void CheckCapacitor(std::string_view text) {
+  const CapacitorReadings readings = ReadCapacitorMarking(text);
+  for (const CapacitorReading& reading : readings.All()) {
+    Check(CapacitorLine(reading).Complete(), "a capacitor's line fits");
+    Check(!reading.value.IsZero(), "no capacitor of zero farads");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckColours(data, size);
   CheckText({reinterpret_cast<const char*>(data), size});
   CheckTyped({reinterpret_cast<const char*>(data), size});
   CheckDetails(data, size);
+  CheckCapacitor({reinterpret_cast<const char*>(data), size});
   return 0;
 }

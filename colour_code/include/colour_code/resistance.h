@@ -1,5 +1,6 @@
-// Resistances as exact decimals: whether a code shows a value is decided on
-// its digits, never on a rounded binary number. How values are read as
+// Resistances, capacitances and inductances as exact decimals: whether a
+// code shows a value is decided on its digits, never on a rounded binary
+// number. How values are read as
 // people type them is value_parser.h's; how they are written, value_text.h's.
 #pragma once
 
@@ -10,16 +11,23 @@
 
 namespace colour_code {
 
-// value = Digits() x 10^Exponent(): no leading or trailing zero in the
-// digits; zero has none.
-class Resistance {
+// The units of the exact values: ohm, farad, henry.
+struct Ohms {};
+struct Farads {};
+struct Henries {};
+
+// value = Digits() x 10^Exponent() of the unit: no leading or trailing zero
+// in the digits; zero has none. One type per unit, so that a capacitance is
+// never taken for a resistance.
+template <typename Unit>
+class Exact {
  public:
   // More significant digits than any code or marking shows, by far.
   static constexpr std::size_t MaxDigits = 24;
 
-  constexpr Resistance() = default;
+  constexpr Exact() = default;
 
-  // Powers of ten far beyond any code (10^-3 to 10^11), marking or typed
+  // Powers of ten far beyond any code (10^-15 to 10^11), marking or typed
   // value (64 characters): keeping within them keeps every sum of
   // exponents, magnitudes and counts far from overflow.
   static constexpr int MinExponent = -100;
@@ -29,7 +37,7 @@ class Resistance {
   // figures are not all digits or have more than MaxDigits significant
   // digits, or when the value's exponent, once the trailing zeros are
   // dropped, lies outside MinExponent to MaxExponent (zero has none).
-  static std::optional<Resistance> Of(std::string_view figures, int exponent);
+  static std::optional<Exact> Of(std::string_view figures, int exponent);
 
   constexpr std::string_view Digits() const { return {digits_, count_}; }
   constexpr int Exponent() const { return exponent_; }
@@ -38,17 +46,27 @@ class Resistance {
   // 10^Magnitude()). Not for zero.
   constexpr int Magnitude() const { return static_cast<int>(count_) + exponent_; }
 
-  friend constexpr bool operator==(const Resistance& a, const Resistance& b) {
+  friend constexpr bool operator==(const Exact& a, const Exact& b) {
     return a.exponent_ == b.exponent_ && a.Digits() == b.Digits();
   }
   // Orders by value.
-  friend bool operator<(const Resistance& a, const Resistance& b);
+  friend bool operator<(const Exact& a, const Exact& b) { return Less(a, b); }
 
  private:
+  static bool Less(const Exact& a, const Exact& b);
+
   char digits_[MaxDigits] = {};
   std::uint8_t count_ = 0;
   int exponent_ = 0;
 };
+
+using Resistance = Exact<Ohms>;      // in ohm
+using Capacitance = Exact<Farads>;   // in farad
+using Inductance = Exact<Henries>;   // in henry
+
+extern template class Exact<Ohms>;
+extern template class Exact<Farads>;
+extern template class Exact<Henries>;
 
 // The value figures x 10^exponent minus and plus a tolerance (hundredths
 // of a percent), exactly; the figures are at most three digits.

@@ -31,4 +31,13 @@ Text& AppendCodeValue(Text& text, std::string_view figures, int exponent);
 Text& AppendResistance(Text& text, const Resistance& value);
 Text ResistanceText(const Resistance& value);
 
+// A capacitance in the unit a datasheet writes it in, without trailing
+// zeros: pF below 1 nF, nF below 1 µF, µF from there ("4.7 pF", "100 nF",
+// "470 µF", "0 pF"); in mF when `milli` (a marking that says m: "1.0 mF").
+// µ is U+00B5.
+Text& AppendCapacitance(Text& text, const Capacitance& value, bool milli = false);
+// An inductance likewise: nH below 1 µH, µH below 1 mH, mH from there
+// ("2.2 nH", "4.7 µH", "47 mH").
+Text& AppendInductance(Text& text, const Inductance& value);
+
 }  // namespace colour_code
