@@ -39,8 +39,8 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-std::optional<CapacitorReading> Reading(CapacitorCode code, std::string_view figures,
-                                        int exponent) {
+std::optional<CapacitorReading> Capacitor(CapacitorCode code, std::string_view figures,
+                                          int exponent) {
   // No capacitor is of zero farads: "0", "000" and "0R" are no marking.
   const std::optional<Capacitance> value = Capacitance::Of(figures, exponent);
   if (!value || value->IsZero()) return std::nullopt;
@@ -50,8 +50,8 @@ std::optional<CapacitorReading> Reading(CapacitorCode code, std::string_view fig
 
 // "digits<point>digits", the point being `pointLength` bytes at `at`: the
 // figures together and the power of ten of the last one in the unit.
-std::optional<CapacitorReading> PointReading(CapacitorCode code, std::string_view text,
-                                             std::size_t at, std::size_t pointLength, int unit) {
+std::optional<CapacitorReading> PointCapacitor(CapacitorCode code, std::string_view text,
+                                               std::size_t at, std::size_t pointLength, int unit) {
   const std::string_view before(text.data(), at);
   const std::string_view after = ascii::From(text, at + pointLength);
   if ((before.empty() && after.empty()) || (!before.empty() && !AllDigits(before)) ||
@@ -62,7 +62,7 @@ std::optional<CapacitorReading> PointReading(CapacitorCode code, std::string_vie
   std::size_t count = 0;
   for (const char c : before) figures[count++] = c;
   for (const char c : after) figures[count++] = c;
-  return Reading(code, {figures, count}, unit - static_cast<int>(after.size()));
+  return Capacitor(code, {figures, count}, unit - static_cast<int>(after.size()));
 }
 
 // The value as a code: digits, R notation or the letter code.
@@ -70,29 +70,29 @@ std::optional<CapacitorReading> ReadCode(std::string_view code) {
   if (AllDigits(code)) {
     switch (code.size()) {
       case 1:
-      case 2: return Reading(CapacitorCode::Picofarads, code, Picofarad);
+      case 2: return Capacitor(CapacitorCode::Picofarads, code, Picofarad);
       case 3: {
         // 8 and 9 divide by 100 and 10; 0 to 7 are powers of ten (7 on
         // tantalum parts: "107" is 100 µF).
         const int last = code[2] - '0';
         const int power = last == 8 ? -2 : last == 9 ? -1 : last;
-        return Reading(CapacitorCode::ThreeDigits, {code.data(), 2}, Picofarad + power);
+        return Capacitor(CapacitorCode::ThreeDigits, {code.data(), 2}, Picofarad + power);
       }
       case 4:
-        return Reading(CapacitorCode::FourDigits, {code.data(), 3}, Picofarad + (code[3] - '0'));
+        return Capacitor(CapacitorCode::FourDigits, {code.data(), 3}, Picofarad + (code[3] - '0'));
     }
     return std::nullopt;
   }
   for (std::size_t i = 0; i < code.size(); ++i) {
     if (code[i] == 'R' || code[i] == 'r') {
-      return PointReading(CapacitorCode::RNotation, code, i, 1, Picofarad);
+      return PointCapacitor(CapacitorCode::RNotation, code, i, 1, Picofarad);
     }
     if (const Prefix* prefix = PrefixAt(code, i)) {
       // m is milli only where the point is ("1m0"): an m after the figures
       // is the tolerance letter M, 20%.
       if (prefix->exponent == -3 && i + prefix->text.size() == code.size()) return std::nullopt;
       std::optional<CapacitorReading> reading =
-          PointReading(CapacitorCode::LetterCode, code, i, prefix->text.size(), prefix->exponent);
+          PointCapacitor(CapacitorCode::LetterCode, code, i, prefix->text.size(), prefix->exponent);
       if (reading) reading->milli = prefix->exponent == -3;
       return reading;
     }
@@ -114,8 +114,8 @@ std::optional<CapacitorReading> ReadWithUnit(std::string_view text) {
   const std::size_t point = number.find('.');
   std::optional<CapacitorReading> reading =
       point == std::string_view::npos
-          ? Reading(CapacitorCode::WithUnit, number, prefix->exponent)
-          : PointReading(CapacitorCode::WithUnit, number, point, 1, prefix->exponent);
+          ? Capacitor(CapacitorCode::WithUnit, number, prefix->exponent)
+          : PointCapacitor(CapacitorCode::WithUnit, number, point, 1, prefix->exponent);
   if (!reading) return std::nullopt;
   reading->milli = prefix->exponent == -3;
   // A voltage may follow: "25V", "6.3 V".

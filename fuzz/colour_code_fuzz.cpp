@@ -25,6 +25,8 @@
 #include "colour_code/capacitor_wording.h"
 #include "colour_code/code.h"
 #include "colour_code/details.h"
+#include "colour_code/inductor.h"
+#include "colour_code/inductor_wording.h"
 #include "colour_code/smd.h"
 #include "colour_code/typed.h"
 #include "colour_code/value_text.h"
@@ -169,11 +171,21 @@ void CheckCapacitor(std::string_view text) {
   }
 }
 
+// Any text read as printed on an inductor: its line fits, and it is of
+// no zero henry.
+void CheckInductor(std::string_view text) {
+  if (const std::optional<InductorReading> reading = ReadInductorMarking(text)) {
+    Check(InductorLine(*reading).Complete(), "an inductor's line fits");
+    Check(!reading->value.IsZero(), "no inductor of zero henry");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckColours(data, size);
   CheckText({reinterpret_cast<const char*>(data), size});
   CheckTyped({reinterpret_cast<const char*>(data), size});
   CheckDetails(data, size);
   CheckCapacitor({reinterpret_cast<const char*>(data), size});
+  CheckInductor({reinterpret_cast<const char*>(data), size});
   return 0;
 }
