@@ -245,4 +245,90 @@ CapacitorReadings ReadCapacitorMarking(std::string_view text) {
   return readings;
 }
 
+std::optional<char> CapacitorToleranceLetter(Hundredths percent) {
+  switch (percent) {
+    case 100: return 'F';
+    case 200: return 'G';
+    case 500: return 'J';
+    case 1000: return 'K';
+    case 2000: return 'M';
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+void Put(CapacitorCodeText& code, std::string_view text) {
+  for (const char c : text) {
+    if (code.size < sizeof code.text) code.text[code.size++] = c;
+  }
+}
+
+// Two figures and the power of ten in pF: 8 and 9 for 0.01 and 0.1.
+std::optional<CapacitorCodeText> ThreeDigits(const Capacitance& value) {
+  const std::string_view digits = value.Digits();
+  if (digits.empty() || digits.size() > 2) return std::nullopt;
+  // The power of ten after two figures, in pF.
+  const int power = value.Exponent() - Picofarad - (digits.size() == 1 ? 1 : 0);
+  if (power < -2 || power > 7) return std::nullopt;
+  CapacitorCodeText code;
+  Put(code, digits);
+  if (digits.size() == 1) Put(code, "0");
+  const char last = power == -2 ? '8' : power == -1 ? '9' : static_cast<char>('0' + power);
+  Put(code, {&last, 1});
+  return code;
+}
+
+// The letter in place of the point, in the unit the value is written in:
+// "4n7", "100n", "p47".
+std::optional<CapacitorCodeText> LetterCode(const Capacitance& value) {
+  const std::string_view digits = value.Digits();
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  const int magnitude = value.Magnitude();
+  const int unit = magnitude <= -9 ? -12 : magnitude <= -6 ? -9 : -6;
+  const char letter = unit == -12 ? 'p' : unit == -9 ? 'n' : 'u';
+  // The figures with the point `point` places from their start.
+  const int point = magnitude - unit;
+  CapacitorCodeText code;
+  if (point <= 0) {
+    Put(code, {&letter, 1});
+    for (int i = point; i < 0; ++i) Put(code, "0");
+    Put(code, digits);
+    return code;
+  }
+  for (int i = 0; i < point; ++i) {
+    const char figure = i < static_cast<int>(digits.size()) ? digits[i] : '0';
+    Put(code, {&figure, 1});
+  }
+  Put(code, {&letter, 1});
+  if (point < static_cast<int>(digits.size())) Put(code, ascii::From(digits, point));
+  if (code.size > 6) return std::nullopt;  // no part prints so long a code
+  return code;
+}
+
+}  // namespace
+
+CapacitorCodes WriteCapacitorCodes(const Capacitance& value, std::optional<char> toleranceLetter,
+                                   std::optional<Decivolts> voltage) {
+  CapacitorCodes codes;
+  codes.letterCode = LetterCode(value);
+  codes.threeDigits = ThreeDigits(value);
+  if (!codes.threeDigits) return codes;
+  if (toleranceLetter) Put(*codes.threeDigits, {&*toleranceLetter, 1});
+  if (!voltage) return codes;
+  static constexpr std::string_view Letters = "ABCDEFGHJKVW";
+  for (char decade = '0'; decade <= '3'; ++decade) {
+    for (const char letter : Letters) {
+      if (EiaVoltage(decade, letter) != voltage) continue;
+      CapacitorCodeText eia;
+      const char prefix[] = {decade, letter};
+      Put(eia, {prefix, 2});
+      Put(eia, codes.threeDigits->View());
+      codes.eia = eia;
+      return codes;
+    }
+  }
+  return codes;
+}
+
 }  // namespace colour_code

@@ -83,4 +83,57 @@ std::optional<InductorReading> ReadInductorMarking(std::string_view text) {
   return code;
 }
 
+namespace {
+
+void Put(InductorCodeText& code, std::string_view text) {
+  for (const char c : text) {
+    if (code.size < sizeof code.text) code.text[code.size++] = c;
+  }
+}
+
+// The figures with `letter` for the point, `point` places from their start.
+InductorCodeText PointCode(std::string_view digits, int point, char letter) {
+  InductorCodeText code;
+  for (int i = 0; i < point; ++i) {
+    const char figure = i < static_cast<int>(digits.size()) ? digits[i] : '0';
+    Put(code, {&figure, 1});
+  }
+  Put(code, {&letter, 1});
+  if (point < static_cast<int>(digits.size())) Put(code, ascii::From(digits, point));
+  return code;
+}
+
+std::optional<InductorCodeText> SmdCode(const Inductance& value) {
+  const std::string_view digits = value.Digits();
+  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  const int magnitude = value.Magnitude();
+  if (magnitude <= Microhenry) {
+    // Below 1 µH: N for the point in nH; at least one figure before it.
+    const int point = magnitude - Nanohenry;
+    if (point < 1) return std::nullopt;
+    return PointCode(digits, point, 'N');
+  }
+  if (magnitude == Microhenry + 1) return PointCode(digits, 1, 'R');
+  // Two figures and the power of ten in µH.
+  if (digits.size() > 2) return std::nullopt;
+  const int power = value.Exponent() - Microhenry - (digits.size() == 1 ? 1 : 0);
+  if (power > 9) return std::nullopt;
+  InductorCodeText code;
+  Put(code, digits);
+  if (digits.size() == 1) Put(code, "0");
+  const char last = static_cast<char>('0' + power);
+  Put(code, {&last, 1});
+  return code;
+}
+
+}  // namespace
+
+InductorCodes WriteInductorCodes(const Inductance& value, const CodeRequest& request) {
+  // The bands show the value in µH as a resistor's show ohm.
+  const std::optional<Resistance> asOhm = Resistance::Of(value.Digits(), value.Exponent() + 6);
+  return {asOhm ? WriteCode(*asOhm, request)
+                : WriteOutcome(WriteFault{WriteFault::TooLarge, request.bands, Colour::Black}),
+          SmdCode(value)};
+}
+
 }  // namespace colour_code

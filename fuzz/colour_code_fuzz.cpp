@@ -89,6 +89,40 @@ void CheckMarkingsOf(const Resistance& value) {
   }
 }
 
+// The value's figures as picofarads: every capacitor code written of it
+// reads back as it.
+void CheckCapacitorCodesOf(const Resistance& figures) {
+  const std::optional<Capacitance> value =
+      Capacitance::Of(figures.Digits(), figures.Exponent() - 12);
+  if (!value || value->IsZero()) return;
+  const CapacitorCodes codes = WriteCapacitorCodes(*value, 'K', 1000);
+  for (const std::optional<CapacitorCodeText>& code :
+       {codes.threeDigits, codes.letterCode, codes.eia}) {
+    if (!code) continue;
+    const CapacitorReadings readings = ReadCapacitorMarking(code->View());
+    bool found = false;
+    for (const CapacitorReading& reading : readings.All()) found = found || reading.value == *value;
+    Check(found, "a written capacitor code reads back as the value");
+  }
+}
+
+// The value's figures as microhenries: its bands and its SMD code read
+// back as it.
+void CheckInductorCodesOf(const Resistance& figures) {
+  const std::optional<Inductance> value = Inductance::Of(figures.Digits(), figures.Exponent() - 6);
+  if (!value || value->IsZero()) return;
+  const InductorCodes codes = WriteInductorCodes(*value, {4, Colour::Gold, std::nullopt});
+  if (codes.bands) {
+    const ReadOutcome reading = ReadCode(codes.bands->code.Bands());
+    const std::optional<InductorReading> back = reading ? InductorOfCode(*reading) : std::nullopt;
+    Check(back && back->value == *value, "written inductor bands read back as the value");
+  }
+  if (codes.smd) {
+    const std::optional<InductorReading> back = ReadInductorMarking(codes.smd->View());
+    Check(back && back->value == *value, "a written inductor code reads back as the value");
+  }
+}
+
 void CheckText(std::string_view text) {
   const ValueOutcome parse = ParseValue(text);
   Check(parse || ValueFaultMessage(parse.Error()).Complete(), "the refusal fits");
@@ -107,6 +141,8 @@ void CheckText(std::string_view text) {
       Check(back.Ok() && back->Value() == value, "a written code reads back as the value");
     }
     CheckMarkingsOf(value);
+    CheckCapacitorCodesOf(value);
+    CheckInductorCodesOf(value);
   }
   const MarkingReadings readings = ReadMarking(text);
   Check(readings.count <= 2, "at most two readings");

@@ -153,4 +153,73 @@ TEST(CapacitorMarking, EiaVoltageCodes) {
   EXPECT_EQ(VoltageText(10000).View(), "1000 V");
 }
 
+Capacitance Farads(const char* figures, int exponent) {
+  return *Capacitance::Of(figures, exponent);
+}
+
+std::string Text(const std::optional<CapacitorCodeText>& code) {
+  return code ? std::string(code->View()) : "none";
+}
+
+// The codes of a capacitance, written out: three digits with the letter,
+// the letter code, and the EIA voltage code before the three digits.
+TEST(CapacitorCodes, WrittenForValues) {
+  const struct {
+    Capacitance value;
+    std::optional<char> tolerance;
+    std::optional<Decivolts> voltage;
+    const char* threeDigits;
+    const char* letterCode;
+    const char* eia;
+  } cases[] = {
+      {Farads("1", -7), 'K', 1000, "104K", "100n", "2A104K"},  // 100 nF, 10%, 100 V
+      {Farads("47", -10), std::nullopt, std::nullopt, "472", "4n7", "none"},
+      {Farads("47", -13), std::nullopt, 500, "479", "4p7", "1H479"},
+      {Farads("47", -14), std::nullopt, std::nullopt, "478", "p47", "none"},
+      {Farads("1", -10), 'J', 63, "101J", "100p", "0J101J"},
+      {Farads("22", -7), std::nullopt, std::nullopt, "225", "2u2", "none"},
+      {Farads("47", -5), std::nullopt, 160, "477", "470u", "1C477"},
+      {Farads("1", -3), std::nullopt, std::nullopt, "none", "1000u", "none"},
+      {Farads("475", -11), std::nullopt, std::nullopt, "none", "4n75", "none"},
+      {Farads("475", -12), std::nullopt, std::nullopt, "none", "475p", "none"},
+      {Farads("1", -7), std::nullopt, 120, "104", "100n", "none"},  // 12 V has no EIA code
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.letterCode);
+    const CapacitorCodes codes = WriteCapacitorCodes(c.value, c.tolerance, c.voltage);
+    EXPECT_EQ(Text(codes.threeDigits), c.threeDigits);
+    EXPECT_EQ(Text(codes.letterCode), c.letterCode);
+    EXPECT_EQ(Text(codes.eia), c.eia);
+  }
+  EXPECT_EQ(CapacitorToleranceLetter(500), 'J');
+  EXPECT_EQ(CapacitorToleranceLetter(1000), 'K');
+  EXPECT_FALSE(CapacitorToleranceLetter(300));
+}
+
+// Every code written reads back as the value, with its letter and voltage.
+TEST(CapacitorCodes, EveryCodeReadsBack) {
+  for (int figures = 10; figures <= 99; ++figures) {
+    for (int power = -2; power <= 7; ++power) {
+      const std::string digits = std::to_string(figures);
+      const Capacitance value = Farads(digits.c_str(), power - 12);
+      const CapacitorCodes codes = WriteCapacitorCodes(value, 'K', 1000);
+      for (const std::optional<CapacitorCodeText>& code :
+           {codes.threeDigits, codes.letterCode, codes.eia}) {
+        ASSERT_TRUE(code) << digits << " x 10^" << power << " pF";
+        SCOPED_TRACE(std::string(code->View()));
+        const CapacitorReadings readings = ReadCapacitorMarking(code->View());
+        bool found = false;
+        for (const CapacitorReading& reading : readings.All()) {
+          found = found || (reading.value == value && !reading.tantalum);
+        }
+        EXPECT_TRUE(found);
+      }
+      const CapacitorReadings eia = ReadCapacitorMarking(codes.eia->View());
+      ASSERT_EQ(eia.count, 1u);
+      EXPECT_EQ(eia.readings[0].voltage, 1000);
+      EXPECT_EQ(eia.readings[0].tolerance->letter, 'K');
+    }
+  }
+}
+
 }  // namespace

@@ -88,4 +88,68 @@ TEST(InductorMarking, SmdCodes) {
   }
 }
 
+Inductance Henries(const char* figures, int exponent) { return *Inductance::Of(figures, exponent); }
+
+std::string Colours(const WriteOutcome& outcome) {
+  if (!outcome) return "none";
+  std::string text;
+  for (const Colour colour : outcome->code.Bands()) {
+    if (!text.empty()) text += ' ';
+    text += Info(colour).name;
+  }
+  return text;
+}
+
+// The codes of an inductance, written out: four bands with the tolerance
+// asked for, and the SMD code.
+TEST(InductorCodes, WrittenForValues) {
+  const struct {
+    Inductance value;
+    Colour tolerance;
+    const char* bands;
+    const char* smd;
+  } cases[] = {
+      {Henries("47", -6), Silver, "yellow violet black silver", "470"},
+      {Henries("22", -7), Gold, "red red gold gold", "2R2"},
+      {Henries("47", -7), Gold, "yellow violet gold gold", "4R7"},
+      {Henries("1", -4), Brown, "brown black brown brown", "101"},
+      {Henries("47", -3), Gold, "yellow violet orange gold", "473"},
+      // 2.2 nH is 22 x 10^-4 µH: no multiplier band is that small.
+      {Henries("22", -10), Gold, "none", "2N2"},
+      {Henries("47", -9), Gold, "yellow violet pink gold", "47N"},
+      {Henries("1", -5), Gold, "brown black black gold", "100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.smd);
+    const InductorCodes codes = WriteInductorCodes(c.value, {4, c.tolerance, std::nullopt});
+    EXPECT_EQ(Colours(codes.bands), c.bands);
+    ASSERT_TRUE(codes.smd);
+    EXPECT_EQ(codes.smd->View(), c.smd);
+  }
+}
+
+// Every code written reads back as the value.
+TEST(InductorCodes, EveryCodeReadsBack) {
+  for (int figures = 10; figures <= 99; ++figures) {
+    for (int exponent = -10; exponent <= 1; ++exponent) {
+      const std::string digits = std::to_string(figures);
+      const Inductance value = Henries(digits.c_str(), exponent);
+      SCOPED_TRACE(digits + " x 10^" + std::to_string(exponent) + " H");
+      const InductorCodes codes = WriteInductorCodes(value, {4, Colour::Gold, std::nullopt});
+      if (codes.bands) {
+        const ReadOutcome reading = ReadCode(codes.bands->code.Bands());
+        ASSERT_TRUE(reading);
+        const std::optional<InductorReading> back = InductorOfCode(*reading);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->value, value);
+      }
+      if (codes.smd) {
+        const std::optional<InductorReading> back = ReadInductorMarking(codes.smd->View());
+        ASSERT_TRUE(back) << codes.smd->View();
+        EXPECT_EQ(back->value, value) << codes.smd->View();
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -70,4 +70,28 @@ std::optional<Decivolts> EiaVoltage(char decade, char letter);
 // The voltage letter of SMD tantalum parts ("C": 16 V); none for others.
 std::optional<Decivolts> TantalumVoltage(char letter);
 
+// A code to print on a capacitor: "104K", "4n7", "2A104K".
+struct CapacitorCodeText {
+  char text[12] = {};
+  std::size_t size = 0;
+  constexpr std::string_view View() const { return {text, size}; }
+};
+
+// The codes that show a capacitance: three digits in pF (with the
+// tolerance letter, if any: "104K"), the letter code ("100n", "4n7",
+// "p47") and, with a voltage that has an EIA code, that code before the
+// three digits ("2A104K"). Each is none where the value has no such code:
+// three digits show two figures from 0.01 pF to 99 x 10^7 pF.
+struct CapacitorCodes {
+  std::optional<CapacitorCodeText> threeDigits;
+  std::optional<CapacitorCodeText> letterCode;
+  std::optional<CapacitorCodeText> eia;
+};
+CapacitorCodes WriteCapacitorCodes(const Capacitance& value, std::optional<char> toleranceLetter,
+                                   std::optional<Decivolts> voltage);
+
+// The tolerance letter of a percentage either way (1% F, 2% G, 5% J, 10% K,
+// 20% M); none for others.
+std::optional<char> CapacitorToleranceLetter(Hundredths percent);
+
 }  // namespace colour_code

@@ -39,4 +39,21 @@ std::optional<InductorReading> InductorOfCode(const Reading& reading);
 // for text that is no inductor marking.
 std::optional<InductorReading> ReadInductorMarking(std::string_view text);
 
+// A code to print on an SMD inductor: "101", "4R7", "2N2".
+struct InductorCodeText {
+  char text[8] = {};
+  std::size_t size = 0;
+  constexpr std::string_view View() const { return {text, size}; }
+};
+
+// The codes that show an inductance: the colour bands of `request` (the
+// value in µH, as on resistors), and the SMD code: N as the point below
+// 1 µH ("2N2", "47N"), R as the point below 10 µH ("4R7"), three digits
+// from there ("100", "473"); none where the value has too many figures.
+struct InductorCodes {
+  WriteOutcome bands;
+  std::optional<InductorCodeText> smd;
+};
+InductorCodes WriteInductorCodes(const Inductance& value, const CodeRequest& request);
+
 }  // namespace colour_code
