@@ -52,4 +52,44 @@ std::string_view CapacitorReadingName(const CapacitorReading& reading) {
   return "capacitor";
 }
 
+namespace {
+
+// Tenths of a percent: 150 is "15", 22 is "2.2".
+Text& AppendTenths(Text& text, int tenths) {
+  text.AppendNumber(tenths / 10);
+  if (tenths % 10 != 0) {
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+  }
+  return text;
+}
+
+Text& AppendCelsius(Text& text, int celsius) {
+  if (celsius > 0) text += '+';
+  return text.AppendNumber(celsius);
+}
+
+}  // namespace
+
+Text DielectricLine(std::string_view code, const Dielectric& dielectric) {
+  Text line("Dielectric ");
+  for (const char c : code) line += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  line += ": ";
+  if (dielectric.dielectricClass == Dielectric::Class1) {
+    line += "0 \xC2\xB1 ";  // ±
+    return line.AppendNumber(dielectric.up) += " ppm/K";
+  }
+  AppendCelsius(line, dielectric.lowCelsius) += " to ";
+  AppendCelsius(line, dielectric.highCelsius) +=
+      " \xC2\xB0"
+      "C, ";  // °C
+  if (dielectric.up == dielectric.down) {
+    line += "\xC2\xB1";
+    return AppendTenths(line, dielectric.up) += '%';
+  }
+  line += '+';
+  AppendTenths(line, dielectric.up) += "/-";
+  return AppendTenths(line, dielectric.down) += '%';
+}
+
 }  // namespace colour_code

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "colour_code/capacitor_wording.h"
+#include "colour_code/dielectric.h"
 
 namespace {
 
@@ -219,6 +220,49 @@ TEST(CapacitorCodes, EveryCodeReadsBack) {
       EXPECT_EQ(eia.readings[0].voltage, 1000);
       EXPECT_EQ(eia.readings[0].tolerance->letter, 'K');
     }
+  }
+}
+
+// The dielectric codes, written out from EIA-198's tables.
+TEST(Dielectric, TemperatureRangeAndChange) {
+  const struct {
+    const char* code;
+    const char* line;
+  } cases[] = {
+      {"X7R",
+       "Dielectric X7R: -55 to +125 \xC2\xB0"
+       "C, " PLUS_MINUS "15%"},
+      {"x5r",
+       "Dielectric X5R: -55 to +85 \xC2\xB0"
+       "C, " PLUS_MINUS "15%"},
+      {"Y5V",
+       "Dielectric Y5V: -30 to +85 \xC2\xB0"
+       "C, +22/-82%"},
+      {"Z5U",
+       "Dielectric Z5U: +10 to +85 \xC2\xB0"
+       "C, +22/-56%"},
+      {"X6S",
+       "Dielectric X6S: -55 to +105 \xC2\xB0"
+       "C, " PLUS_MINUS "22%"},
+      {"X8L", ""},
+      {"X7A",
+       "Dielectric X7A: -55 to +125 \xC2\xB0"
+       "C, " PLUS_MINUS "1%"},
+      {"X7C",
+       "Dielectric X7C: -55 to +125 \xC2\xB0"
+       "C, " PLUS_MINUS "2.2%"},
+      {"C0G", "Dielectric C0G: 0 " PLUS_MINUS " 30 ppm/K"},
+      {"NP0", "Dielectric NP0: 0 " PLUS_MINUS " 30 ppm/K"},
+      {"npo", "Dielectric NPO: 0 " PLUS_MINUS " 30 ppm/K"},
+      {"W7R", ""},
+      {"X3R", ""},
+      {"C0H", ""},
+      {"X7", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const std::optional<Dielectric> dielectric = ReadDielectric(c.code);
+    EXPECT_EQ(dielectric ? std::string(DielectricLine(c.code, *dielectric).View()) : "", c.line);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "colour_code/capacitor.h"
+#include "colour_code/dielectric.h"
 #include "colour_code/text.h"
 
 namespace colour_code {
@@ -19,5 +20,9 @@ Text CapacitorLine(const CapacitorReading& reading);
 // What the reading reads the word as: "three digits", "letter code",
 // "tantalum", ...
 std::string_view CapacitorReadingName(const CapacitorReading& reading);
+
+// "Dielectric X7R: -55 to +125 °C, ±15%"; "Dielectric C0G: 0 ± 30 ppm/K".
+// ° is U+00B0, ± U+00B1.
+Text DielectricLine(std::string_view code, const Dielectric& dielectric);
 
 }  // namespace colour_code
