@@ -27,6 +27,7 @@
 #include "colour_code/details.h"
 #include "colour_code/inductor.h"
 #include "colour_code/inductor_wording.h"
+#include "colour_code/parts.h"
 #include "colour_code/smd.h"
 #include "colour_code/typed.h"
 #include "colour_code/value_text.h"
@@ -216,6 +217,15 @@ void CheckInductor(std::string_view text) {
   }
 }
 
+// Any text read on every part: each reading's name and line fit.
+void CheckParts(std::string_view text) {
+  const PartReadings readings = ReadPrintedOnParts(text, Part::Any);
+  for (const PartReading& reading : readings.All()) {
+    Check(PartReadingName(reading).Complete() && PartReadingLine(reading).Complete(),
+          "a part's reading fits");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckColours(data, size);
   CheckText({reinterpret_cast<const char*>(data), size});
@@ -223,5 +233,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckDetails(data, size);
   CheckCapacitor({reinterpret_cast<const char*>(data), size});
   CheckInductor({reinterpret_cast<const char*>(data), size});
+  CheckParts({reinterpret_cast<const char*>(data), size});
   return 0;
 }
