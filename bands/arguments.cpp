@@ -21,6 +21,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--tolerance", &Request::tolerance, "--tolerance 5%"},
     {"--coefficient", &Request::coefficient, "--coefficient 50"},
     {"--series", &Request::series, "--series E24"},
+    {"--part", &Request::part, "--part capacitor"},
 };
 
 // The words after --value's argument that a shell split from it ("--value
@@ -137,6 +138,15 @@ RequestParse ParseArguments(std::span<const std::string_view> arguments) {
     parse.error += "--coefficient goes with --tolerance, whose band comes before it";
   } else if (request.series && !request.value) {
     parse.error += "--series goes with --value";
+  } else if (request.part && *request.part != "resistor" && *request.part != "capacitor" &&
+             *request.part != "inductor" && *request.part != "any") {
+    parse.error += "part ";
+    colour_code::AppendQuoted(parse.error, *request.part);
+    parse.error += ": choose resistor, capacitor, inductor or any";
+  } else if (request.part && *request.part != "resistor" && request.value) {
+    parse.error += "--part goes with colours or a marking; --value writes resistor codes";
+  } else if (request.part && *request.part != "resistor" && request.details) {
+    parse.error += "--details goes with a resistor's colours or marking";
   } else if (request.details && request.value) {
     parse.error += "--details goes with colours or a marking, not with --value";
   } else if (!request.value && request.colourArguments == 0) {

@@ -26,6 +26,9 @@ struct Request {
   std::optional<std::string_view> coefficient;
   std::optional<std::string_view> series;
   std::optional<std::string_view> color;  // WHEN
+  // --part: what the colours or the marking are printed on (resistor, the
+  // default; capacitor, inductor, or any of them).
+  std::optional<std::string_view> part;
   colour_code::ColourWords colours;
   std::size_t colourArguments = 0;
   std::string_view firstColourArgument;  // the whole argument, for a marking or a value

@@ -8,7 +8,11 @@
 #include "colour_code/code.h"
 #include "colour_code/colour_words.h"
 #include "colour_code/colours.h"
+#include "colour_code/capacitor_wording.h"
 #include "colour_code/details.h"
+#include "colour_code/inductor.h"
+#include "colour_code/inductor_wording.h"
+#include "colour_code/parts.h"
 #include "colour_code/resistance.h"
 #include "colour_code/series.h"
 #include "colour_code/smd.h"
@@ -106,15 +110,77 @@ int ShowMarking(std::string_view word, const colour_code::PrintedWord& printed, 
   return ExitDone;
 }
 
+colour_code::Part PartOf(const Request& request) {
+  const std::string_view part = request.part.value_or("resistor");
+  if (part == "capacitor") return colour_code::Part::Capacitor;
+  if (part == "inductor") return colour_code::Part::Inductor;
+  if (part == "any") return colour_code::Part::Any;
+  return colour_code::Part::Resistor;
+}
+
+// A word read as printed on a capacitor, an inductor or any part: each
+// reading on a line of its own, named on any part or when the word reads
+// more than one way.
+int ShowPrintedOnParts(std::string_view word, colour_code::Part part, Output& out, Output& err) {
+  const colour_code::PartReadings readings = colour_code::ReadPrintedOnParts(word, part);
+  if (readings.count == 0) return Refuse(err, colour_code::NotPrintedOnPartMessage(word, part));
+  for (const colour_code::PartReading& reading : readings.All()) {
+    Text line;
+    if (part == colour_code::Part::Any || readings.count > 1) {
+      line += colour_code::PartReadingName(reading);
+      line += ": ";
+    }
+    line += colour_code::PartReadingLine(reading);
+    out.Line(line.View());
+  }
+  return ExitDone;
+}
+
+// Colours read as an inductor's, or on any part as a resistor's and an
+// inductor's; a capacitor's marking is printed, not banded.
+int ShowColoursOnParts(const Request& request, colour_code::Part part, bool pictures, Output& out,
+                       Output& err) {
+  if (part == colour_code::Part::Capacitor) {
+    return Refuse(err,
+                  Text("a capacitor is read from the marking printed on it, not from colours"));
+  }
+  const colour_code::ColourWordsOutcome code = colour_code::ColoursOfWords(request.colours);
+  if (!code) return Refuse(err, colour_code::ColourWordsFaultMessage(code.Error()));
+  const ReadOutcome reading = colour_code::ReadCode(code->Bands());
+  if (!reading) return Refuse(err, colour_code::ReadFaultMessage(reading.Error()));
+  const std::optional<colour_code::InductorReading> inductor =
+      colour_code::InductorOfCode(*reading);
+  if (part == colour_code::Part::Inductor && !inductor) {
+    return Refuse(err, colour_code::NoInductorCodeMessage(code->count));
+  }
+  if (part == colour_code::Part::Any) {
+    out.Line((Text("resistor: ") + colour_code::ReadingLine(*reading)).View());
+    if (inductor) {
+      out.Line((Text("inductor, colour bands: ") + colour_code::InductorLine(*inductor)).View());
+    }
+  } else {
+    out.Line(colour_code::InductorLine(*inductor).View());
+  }
+  if (pictures) WriteResistorPicture(out, reading->code, reading->code.count);
+  return ExitDone;
+}
+
 // Colours, or one argument that names no colour: an SMD marking, or a value
-// given without --value.
+// given without --value; on another part than a resistor, that part's.
 int ShowReading(const Request& request, bool pictures, Output& out, Output& err) {
+  const colour_code::Part part = PartOf(request);
+  bool allColours = true;
+  for (std::size_t i = 0; i < request.colours.count && i < ColourWords::Capacity; ++i) {
+    if (!ColourOfWord(request.colours.words[i])) allColours = false;
+  }
+  if (part != colour_code::Part::Resistor) {
+    if (request.colourArguments == 1 && !allColours) {
+      return ShowPrintedOnParts(request.firstColourArgument, part, out, err);
+    }
+    return ShowColoursOnParts(request, part, pictures, out, err);
+  }
   if (request.colourArguments == 1) {
     const std::string_view word = request.firstColourArgument;
-    bool allColours = true;
-    for (std::size_t i = 0; i < request.colours.count && i < ColourWords::Capacity; ++i) {
-      if (!ColourOfWord(request.colours.words[i])) allColours = false;
-    }
     if (!allColours) {
       const colour_code::PrintedOutcome printed = colour_code::ReadPrinted(word);
       if (printed) return ShowMarking(word, *printed, request.details, out, err);

@@ -18,8 +18,8 @@ using colour_code::Text;
 
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  bands [--details] [--color[=WHEN]] COLOUR [COLOUR ...]\n"
-    "  bands [--details] MARKING\n"
+    "  bands [--details] [--part PART] [--color[=WHEN]] COLOUR [COLOUR ...]\n"
+    "  bands [--details] [--part PART] MARKING\n"
     "  bands --value VALUE [--tolerance PERCENT] [--coefficient PPM]\n"
     "        [--series SERIES] [--color[=WHEN]]\n"
     "  bands --help | --version\n"
@@ -82,6 +82,11 @@ constexpr std::string_view kAfterTolerances =
 constexpr std::string_view kRest =
     "--series E3 ... E192: when the value is not in that series, also the\n"
     "nearest standard values below and above, with their codes and markings.\n"
+    "\n"
+    "--part PART: what the colours or the marking are on: resistor (the\n"
+    "default), capacitor (104, 2A474J, 4n7, 107C), inductor (colours in uH,\n"
+    "101, 4R7, 2N2) or any, which prints every reading of the marking, each\n"
+    "named: bands --part any 104.\n"
     "\n"
     "--color[=WHEN]: after each reading and each line of colours, a picture of\n"
     "the resistor in 24-bit colour: always (also --color alone), never, or auto\n"

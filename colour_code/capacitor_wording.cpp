@@ -21,6 +21,10 @@ Text CapacitorToleranceText(const CapacitorTolerance& tolerance) {
   return {};
 }
 
+Text CapacitorColoursMessage() {
+  return Text("a capacitor is read from the marking printed on it, not from colours");
+}
+
 Text VoltageText(Decivolts voltage) {
   Text text;
   text.AppendNumber(voltage / 10);

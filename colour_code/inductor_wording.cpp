@@ -16,4 +16,9 @@ std::string_view InductorReadingName(const InductorReading& reading) {
   return reading.code == InductorCode::Bands ? "inductor, colour bands" : "SMD inductor";
 }
 
+Text NoInductorCodeMessage(std::size_t bands) {
+  if (bands == 1) return Text("one black band marks a zero-ohm link, no inductor");
+  return Text("six bands have a temperature coefficient, which no inductor's colours give");
+}
+
 }  // namespace colour_code

@@ -92,4 +92,17 @@ Text PartReadingLine(const PartReading& reading) {
   return {};
 }
 
+Text NotPrintedOnPartMessage(std::string_view word, Part part) {
+  Text message;
+  AppendQuoted(message, word);
+  message += " is no marking of ";
+  switch (part) {
+    case Part::Resistor: return message += "a resistor";
+    case Part::Capacitor: return message += "a capacitor";
+    case Part::Inductor: return message += "an inductor";
+    case Part::Any: break;
+  }
+  return message += "a resistor, a capacitor or an inductor";
+}
+
 }  // namespace colour_code

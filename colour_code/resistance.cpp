@@ -20,13 +20,12 @@ int CompareFractions(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-template <typename Unit>
-std::optional<Exact<Unit>> Exact<Unit>::Of(std::string_view figures, int exponent) {
+std::optional<ExactDecimal> ExactDecimal::Of(std::string_view figures, int exponent) {
   for (const char c : figures) {
     if (!IsDigit(c)) return std::nullopt;
   }
   const std::size_t first = figures.find_first_not_of('0');
-  Exact value;
+  ExactDecimal value;
   if (first == std::string_view::npos) return value;
   const std::size_t last = figures.find_last_not_of('0');
   if (last + 1 - first > MaxDigits) return std::nullopt;
@@ -42,17 +41,12 @@ std::optional<Exact<Unit>> Exact<Unit>::Of(std::string_view figures, int exponen
   return value;
 }
 
-template <typename Unit>
-bool Exact<Unit>::Less(const Exact& a, const Exact& b) {
+bool ExactDecimal::Less(const ExactDecimal& a, const ExactDecimal& b) {
   if (b.IsZero()) return false;
   if (a.IsZero()) return true;
   if (a.Magnitude() != b.Magnitude()) return a.Magnitude() < b.Magnitude();
   return CompareFractions(a.Digits(), b.Digits()) < 0;
 }
-
-template class Exact<Ohms>;
-template class Exact<Farads>;
-template class Exact<Henries>;
 
 ValueRange ToleranceRange(std::string_view figures, int exponent, int tolerance) {
   const long long number = ascii::DigitsValue(figures);

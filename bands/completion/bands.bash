@@ -1,5 +1,5 @@
 # bash completion for bands: its options, the values of --tolerance,
-# --coefficient, --series and --color, and colour names (or letter codes, when the word is
+# --coefficient, --series, --part and --color, and colour names (or letter codes, when the word is
 # begun in capitals), also after a comma, hyphen or slash inside a code.
 
 _bands() {
@@ -19,7 +19,7 @@ _bands() {
         option=${cur%%=*}
         prefix=$option=
         cur=${cur#*=}
-    elif [[ $prev == --value || $prev == --tolerance || $prev == --coefficient || $prev == --series ]]; then
+    elif [[ $prev == --value || $prev == --tolerance || $prev == --coefficient || $prev == --series || $prev == --part ]]; then
         option=$prev
     elif [[ $prev == --color || $prev == --colour ]] && [[ -n $cur ]] && [[ never == "$cur"* || always == "$cur"* || auto == "$cur"* ]]; then
         # WHEN after a blank; a colour there stays a colour.
@@ -44,6 +44,10 @@ _bands() {
             COMPREPLY=($(compgen -P "$prefix" -W $'E3\nE6\nE12\nE24\nE48\nE96\nE192' -- "$cur"))
             return
             ;;
+        --part)
+            COMPREPLY=($(compgen -P "$prefix" -W $'resistor\ncapacitor\ninductor\nany' -- "$cur"))
+            return
+            ;;
         --color | --colour)
             COMPREPLY=($(compgen -P "$prefix" -W $'never\nalways\nauto' -- "$cur"))
             return
@@ -51,7 +55,7 @@ _bands() {
     esac
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--value\n--tolerance\n--coefficient\n--series\n--details\n--color=\n--help\n--version' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--value\n--tolerance\n--coefficient\n--series\n--part\n--details\n--color=\n--help\n--version' -- "$cur"))
         [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace 2>/dev/null
         return
     fi

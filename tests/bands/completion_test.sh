@@ -33,7 +33,9 @@ check() {
 check "--value --version" bands --v
 check "--coefficient --color=" bands --c
 check "--details" bands brown --d
-check "--coefficient --color= --details --help --series --tolerance --value --version" bands -
+check "--coefficient --color= --details --help --part --series --tolerance --value --version" bands -
+check "capacitor" bands --part c
+check "--part=any" bands --part=a
 # Their values, with "=" a word break and without.
 check "always auto never" bands --color =
 check "always auto" bands --color = a

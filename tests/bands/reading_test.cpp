@@ -291,4 +291,64 @@ TEST(Reading, PicturesOfCodesDrawOnlyTheChosenBands) {
   EXPECT_EQ(fourPicture.find(brown), std::string::npos) << fourPicture;
 }
 
+// --part: the marking or the colours read on a capacitor, an inductor or
+// any part; what a part cannot show is refused, and nothing printed.
+const Typed kParts[] = {
+    {{"--part", "any", "104"},
+     "SMD resistor, three digits: Resistance: 100 k ohm\n"
+     "ceramic capacitor, three digits: Capacitance: 100 nF\n"
+     "SMD inductor: Inductance: 100 mH\n",
+     "",
+     0},
+    {{"--part", "capacitor", "2A474J"}, "Capacitance: 470 nF, 5%, 100 V\n", "", 0},
+    {{"--part=capacitor", "107C"},
+     "tantalum capacitor: Capacitance: 100 \xC2\xB5"
+     "F, 16 V\n"
+     "ceramic capacitor, three digits: Capacitance: 100 \xC2\xB5"
+     "F, \xC2\xB1"
+     "0.25 pF\n",
+     "",
+     0},
+    {{"--part", "inductor", "4R7"},
+     "Inductance: 4.7 \xC2\xB5"
+     "H\n",
+     "",
+     0},
+    {{"--part", "inductor", "yellow", "violet", "black", "silver"},
+     "Inductance: 47 \xC2\xB5"
+     "H, 10%\n",
+     "",
+     0},
+    {{"--part", "any", "YE-VT-BK-SR"},
+     "resistor: Resistance: 47 ohm, 10%\ninductor, colour bands: Inductance: 47 \xC2\xB5"
+     "H, 10%\n",
+     "",
+     0},
+    {{"--part", "resistor", "104"},
+     "Resistance: 100 k ohm\n",
+     "bands: \"104\" is read as an SMD marking; for the value 104 ohm write --value 104\n",
+     0},
+    {{"--part", "inductor", "black"},
+     "",
+     "bands: one black band marks a zero-ohm link, no inductor\n",
+     2},
+    {{"--part", "capacitor", "red", "red", "red"},
+     "",
+     "bands: a capacitor is read from the marking printed on it, not from colours\n",
+     2},
+    {{"--part", "inductor", "4k7x"}, "", "bands: \"4k7x\" is no marking of an inductor\n", 2},
+    {{"--part", "frog", "104"},
+     "",
+     "bands: part \"frog\": choose resistor, capacitor, inductor or any\n",
+     2},
+    {{"--part", "capacitor", "--value", "1k"},
+     "",
+     "bands: --part goes with colours or a marking; --value writes resistor codes\n",
+     2},
+};
+
+TEST(Reading, PartsReadTheirMarkingsAndColours) {
+  for (const Typed& typed : kParts) CheckTyped(typed);
+}
+
 }  // namespace

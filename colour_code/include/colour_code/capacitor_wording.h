@@ -11,6 +11,8 @@
 
 namespace colour_code {
 
+// Why colours are not read as a capacitor's.
+Text CapacitorColoursMessage();
 // "5%", "±0.25 pF", "+80%/-20%". ± is U+00B1.
 Text CapacitorToleranceText(const CapacitorTolerance& tolerance);
 // "100 V", "6.3 V".

@@ -43,5 +43,7 @@ PartReadings ReadPrintedOnParts(std::string_view word, Part part);
 Text PartReadingName(const PartReading& reading);
 // The reading's line: "Resistance: 100 k ohm", "Capacitance: 100 nF".
 Text PartReadingLine(const PartReading& reading);
+// `"4k7x" is no marking of a capacitor` ("of an inductor", "of any part").
+Text NotPrintedOnPartMessage(std::string_view word, Part part);
 
 }  // namespace colour_code

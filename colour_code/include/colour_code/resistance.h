@@ -16,16 +16,15 @@ struct Ohms {};
 struct Farads {};
 struct Henries {};
 
-// value = Digits() x 10^Exponent() of the unit: no leading or trailing zero
-// in the digits; zero has none. One type per unit, so that a capacitance is
-// never taken for a resistance.
-template <typename Unit>
-class Exact {
+// value = Digits() x 10^Exponent(): no leading or trailing zero in the
+// digits; zero has none. The exact decimal every value is; each unit has a
+// type of its own below.
+class ExactDecimal {
  public:
   // More significant digits than any code or marking shows, by far.
   static constexpr std::size_t MaxDigits = 24;
 
-  constexpr Exact() = default;
+  constexpr ExactDecimal() = default;
 
   // Powers of ten far beyond any code (10^-15 to 10^11), marking or typed
   // value (64 characters): keeping within them keeps every sum of
@@ -37,7 +36,7 @@ class Exact {
   // figures are not all digits or have more than MaxDigits significant
   // digits, or when the value's exponent, once the trailing zeros are
   // dropped, lies outside MinExponent to MaxExponent (zero has none).
-  static std::optional<Exact> Of(std::string_view figures, int exponent);
+  static std::optional<ExactDecimal> Of(std::string_view figures, int exponent);
 
   constexpr std::string_view Digits() const { return {digits_, count_}; }
   constexpr int Exponent() const { return exponent_; }
@@ -46,27 +45,41 @@ class Exact {
   // 10^Magnitude()). Not for zero.
   constexpr int Magnitude() const { return static_cast<int>(count_) + exponent_; }
 
-  friend constexpr bool operator==(const Exact& a, const Exact& b) {
-    return a.exponent_ == b.exponent_ && a.Digits() == b.Digits();
-  }
-  // Orders by value.
-  friend bool operator<(const Exact& a, const Exact& b) { return Less(a, b); }
+  // Whether `a` is less than `b`.
+  static bool Less(const ExactDecimal& a, const ExactDecimal& b);
 
  private:
-  static bool Less(const Exact& a, const Exact& b);
-
   char digits_[MaxDigits] = {};
   std::uint8_t count_ = 0;
   int exponent_ = 0;
 };
 
-using Resistance = Exact<Ohms>;      // in ohm
-using Capacitance = Exact<Farads>;   // in farad
-using Inductance = Exact<Henries>;   // in henry
+// An exact value of a unit, so that a capacitance is never taken for a
+// resistance.
+template <typename Unit>
+class Exact : public ExactDecimal {
+ public:
+  constexpr Exact() = default;
 
-extern template class Exact<Ohms>;
-extern template class Exact<Farads>;
-extern template class Exact<Henries>;
+  static std::optional<Exact> Of(std::string_view figures, int exponent) {
+    const std::optional<ExactDecimal> value = ExactDecimal::Of(figures, exponent);
+    if (!value) return std::nullopt;
+    return Exact(*value);
+  }
+
+  friend constexpr bool operator==(const Exact& a, const Exact& b) {
+    return a.Exponent() == b.Exponent() && a.Digits() == b.Digits();
+  }
+  // Orders by value.
+  friend bool operator<(const Exact& a, const Exact& b) { return Less(a, b); }
+
+ private:
+  constexpr explicit Exact(const ExactDecimal& value) : ExactDecimal(value) {}
+};
+
+using Resistance = Exact<Ohms>;     // in ohm
+using Capacitance = Exact<Farads>;  // in farad
+using Inductance = Exact<Henries>;  // in henry
 
 // The value figures x 10^exponent minus and plus a tolerance (hundredths
 // of a percent), exactly; the figures are at most three digits.
