@@ -5,10 +5,10 @@
 
 #include "arguments.h"
 #include "colour_code/ascii.h"
+#include "colour_code/capacitor_wording.h"
 #include "colour_code/code.h"
 #include "colour_code/colour_words.h"
 #include "colour_code/colours.h"
-#include "colour_code/capacitor_wording.h"
 #include "colour_code/details.h"
 #include "colour_code/inductor.h"
 #include "colour_code/inductor_wording.h"

@@ -5,6 +5,7 @@
 namespace colour_code {
 namespace {
 
+using ascii::AllDigits;
 using ascii::IsDigit;
 using ascii::Trimmed;
 using ascii::Upper;
@@ -31,14 +32,6 @@ const Prefix* PrefixAt(std::string_view text, std::size_t at) {
   return nullptr;
 }
 
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
-
 std::optional<CapacitorReading> Capacitor(CapacitorCode code, std::string_view figures,
                                           int exponent) {
   // No capacitor is of zero farads: "0", "000" and "0R" are no marking.
@@ -48,21 +41,13 @@ std::optional<CapacitorReading> Capacitor(CapacitorCode code, std::string_view f
   return reading;
 }
 
-// "digits<point>digits", the point being `pointLength` bytes at `at`: the
-// figures together and the power of ten of the last one in the unit.
+// "digits<point>digits", the point being `pointLength` bytes at `at`, in
+// the unit 10^unit.
 std::optional<CapacitorReading> PointCapacitor(CapacitorCode code, std::string_view text,
                                                std::size_t at, std::size_t pointLength, int unit) {
-  const std::string_view before(text.data(), at);
-  const std::string_view after = ascii::From(text, at + pointLength);
-  if ((before.empty() && after.empty()) || (!before.empty() && !AllDigits(before)) ||
-      (!after.empty() && !AllDigits(after)) || before.size() + after.size() > 6) {
-    return std::nullopt;
-  }
-  char figures[6];
-  std::size_t count = 0;
-  for (const char c : before) figures[count++] = c;
-  for (const char c : after) figures[count++] = c;
-  return Capacitor(code, {figures, count}, unit - static_cast<int>(after.size()));
+  ascii::PointFigures split;
+  if (!ascii::SplitAtPoint(text, at, pointLength, split)) return std::nullopt;
+  return Capacitor(code, split.View(), unit - static_cast<int>(split.after));
 }
 
 // The value as a code: digits, R notation or the letter code.

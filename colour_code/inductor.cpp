@@ -5,20 +5,12 @@
 namespace colour_code {
 namespace {
 
-using ascii::IsDigit;
+using ascii::AllDigits;
 using ascii::Trimmed;
 using ascii::Upper;
 
 constexpr int Microhenry = -6;  // the power of ten of a µH in henry
 constexpr int Nanohenry = -9;
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
 
 std::optional<InductorReading> Inductor(InductorCode code, std::string_view figures, int exponent) {
   // No inductor is of zero henry.
@@ -46,18 +38,10 @@ std::optional<InductorReading> ReadCode(std::string_view code) {
   for (std::size_t i = 0; i < code.size(); ++i) {
     const char c = Upper(code[i]);
     if (c != 'R' && c != 'N') continue;
-    const std::string_view before(code.data(), i);
-    const std::string_view after = ascii::From(code, i + 1);
-    if ((before.empty() && after.empty()) || (!before.empty() && !AllDigits(before)) ||
-        (!after.empty() && !AllDigits(after)) || before.size() + after.size() > 4) {
-      return std::nullopt;
-    }
-    char figures[4];
-    std::size_t count = 0;
-    for (const char f : before) figures[count++] = f;
-    for (const char f : after) figures[count++] = f;
-    return Inductor(c == 'R' ? InductorCode::RNotation : InductorCode::NNotation, {figures, count},
-                    (c == 'R' ? Microhenry : Nanohenry) - static_cast<int>(after.size()));
+    ascii::PointFigures split;
+    if (!ascii::SplitAtPoint(code, i, 1, split) || split.count > 4) return std::nullopt;
+    return Inductor(c == 'R' ? InductorCode::RNotation : InductorCode::NNotation, split.View(),
+                    (c == 'R' ? Microhenry : Nanohenry) - static_cast<int>(split.after));
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "resistor_window.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -208,29 +209,34 @@ constexpr int LastCountOption = CountGroup + static_cast<int>(panel::BandCountCh
 // Ctrl+C arrives as a command with this notification code: an accelerator's.
 constexpr int AcceleratorNotification = 1;
 
-// Chooses option `identifier` in the panel; false when it is no option of
-// the count or of a band group.
-bool Choose(int identifier) {
+// What option `identifier` chooses: a band count, or a colour of a group's
+// slot; none for an identifier of no option.
+struct Option {
+  std::optional<std::size_t> bands;
+  std::size_t slot = 0;
+  Colour colour = Colour::Black;
+};
+std::optional<Option> OptionOf(int identifier) {
   if (identifier > CountGroup && identifier <= LastCountOption) {
-    return shown.ChooseCount(panel::BandCounts[identifier - CountGroup - 1]);
+    return Option{panel::BandCounts[identifier - CountGroup - 1]};
   }
   for (std::size_t slot = 0; slot < panel::SlotCount; ++slot) {
     const BandGroup& group = BandGroups[slot];
     const int index = identifier - group.frame - 1;
     if (index >= 0 && index < static_cast<int>(group.Options().size())) {
-      return shown.ChooseColour(slot, group.Options()[static_cast<std::size_t>(index)]);
+      return Option{std::nullopt, slot, group.Options()[static_cast<std::size_t>(index)]};
     }
   }
-  return false;
+  return std::nullopt;
 }
 
-bool IsOption(int identifier) {
-  if (identifier > CountGroup && identifier <= LastCountOption) return true;
-  for (const BandGroup& group : BandGroups) {
-    const int index = identifier - group.frame - 1;
-    if (index >= 0 && index < static_cast<int>(group.Options().size())) return true;
+// Chooses the option in the panel.
+void Choose(const Option& option) {
+  if (option.bands) {
+    shown.ChooseCount(*option.bands);
+  } else {
+    shown.ChooseColour(option.slot, option.colour);
   }
-  return false;
 }
 
 // Checks exactly the chosen option of every group, used or not.
@@ -359,14 +365,14 @@ void CopyLines(HWND dialog) {
 
 // A click on an option (or an arrow key's move onto it). From a disabled
 // option it changes nothing, and the checks show the chosen options again.
-void OnOptionClicked(HWND dialog, int identifier) {
-  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) Choose(identifier);
+void OnOptionClicked(HWND dialog, int identifier, const Option& option) {
+  if (IsWindowEnabled(GetDlgItem(dialog, identifier))) Choose(option);
   ShowPanel(dialog);
 }
 
 void OnCommand(HWND dialog, int identifier, int notification) {
-  if (IsOption(identifier)) {
-    if (notification == BN_CLICKED) OnOptionClicked(dialog, identifier);
+  if (const std::optional<Option> option = OptionOf(identifier)) {
+    if (notification == BN_CLICKED) OnOptionClicked(dialog, identifier, *option);
     return;
   }
   switch (identifier) {

@@ -5,6 +5,7 @@
 // without it.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace colour_code::ascii {
@@ -49,6 +50,41 @@ constexpr long long DigitsValue(std::string_view digits) {
   long long number = 0;
   for (const char c : digits) number = number * 10 + (c - '0');
   return number;
+}
+
+// Whether `text` is one or more decimal digits.
+constexpr bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// The figures of a code with a letter for the point ("4R7", "4n7", "R22",
+// "47N"): the digits before and after `pointLength` bytes at `at`, joined,
+// and how many stood after. None when either side holds anything but
+// digits, both are empty, or there are more than Most figures.
+struct PointFigures {
+  static constexpr std::size_t Most = 6;
+  char figures[Most] = {};
+  std::size_t count = 0;
+  std::size_t after = 0;
+  constexpr std::string_view View() const { return {figures, count}; }
+};
+constexpr bool SplitAtPoint(std::string_view text, std::size_t at, std::size_t pointLength,
+                            PointFigures& split) {
+  const std::string_view before(text.data(), at);
+  const std::string_view after = From(text, at + pointLength);
+  if ((before.empty() && after.empty()) || (!before.empty() && !AllDigits(before)) ||
+      (!after.empty() && !AllDigits(after)) || before.size() + after.size() > PointFigures::Most) {
+    return false;
+  }
+  split = {};
+  for (const char c : before) split.figures[split.count++] = c;
+  for (const char c : after) split.figures[split.count++] = c;
+  split.after = after.size();
+  return true;
 }
 
 // The characters of UTF-8 text: each counts once, whatever its bytes.
